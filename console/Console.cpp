@@ -1,0 +1,80 @@
+#include "console/Console.h"
+
+#include "console/LineEditor.h"
+#include "console/LineView.h"
+#include "console/NumberReader.h"
+#include "console/ProgramEnd.h"
+
+namespace thymewise {
+
+void Console::clearScreen() { display_.clear(); }
+
+void Console::locate(int row, int column) { display_.locate(row, column); }
+
+void Console::printText(std::string_view text) { display_.write(text); }
+
+void Console::printLine(std::string_view text) {
+    display_.write(text);
+    display_.newline();
+}
+
+void Console::beep() { terminal_.bell(); }
+
+std::string Console::pollKey() {
+    auto key = terminal_.readKey();
+    return key ? keyText(*key) : std::string();
+}
+
+void Console::waitForInput() { terminal_.waitForInput(display_); }
+
+float Console::inputNumber(std::string_view prompt) {
+    for (;;) {
+        printText(prompt);
+        printText("? ");
+        std::string typed = readLine();
+        display_.newline();
+        NumberReading reading = readNumber(typed);
+        if (reading.status == NumberStatus::Ok) return reading.value;
+        if (reading.status == NumberStatus::Overflow) {
+            display_.newline();
+            printText("Overflow");
+        }
+        display_.newline();
+        printText("Redo from start");
+        display_.newline();
+    }
+}
+
+std::string Console::readLine() {
+    LineEditor editor;
+    LineView view(display_);
+    for (;;) {
+        display_.showCursor(true, editor.inserting());
+        EditResult result = editor.apply(waitForKey());
+        view.show(editor);
+        if (result == EditResult::Bell) beep();
+        if (result == EditResult::Done || result == EditResult::Break) {
+            display_.showCursor(false);
+            view.placeCursorAtEnd(editor);
+            if (result == EditResult::Break) breakOut();
+            return editor.text();
+        }
+    }
+}
+
+Key Console::waitForKey() {
+    for (;;) {
+        if (auto key = terminal_.readKey()) return *key;
+        waitForInput();
+    }
+}
+
+void Console::breakOut() {
+    printText("*Break*");
+    display_.newline();
+    printText("Hit any key to return to system");
+    while (pollKey().empty()) waitForInput();
+    throw ProgramEnd{ProgramEnd::Reason::Break};
+}
+
+}  // namespace thymewise

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/Display.h"
+#include "console/Terminal.h"
+
+namespace thymewise {
+
+// The text display and the keyboard, as every screen uses them. Rows and columns are
+// 1-based; texts are code page 437 bytes.
+class Console {
+public:
+    explicit Console(Terminal& terminal) : terminal_(terminal) {}
+
+    void clearScreen();
+    void locate(int row, int column);
+    void printText(std::string_view text);
+    void printLine(std::string_view text);
+    void beep();
+
+    // One pending key without waiting; empty when none (see keyText).
+    std::string pollKey();
+    // Blocks until a key may be pending, showing the display first.
+    void waitForInput();
+
+    // Asks with prompt and "? " until a number is typed and ended with Enter.
+    // Ctrl-C or Ctrl-Break while typing ends the program (throws ProgramEnd).
+    float inputNumber(std::string_view prompt);
+
+    const Display& display() const { return display_; }
+
+private:
+    std::string readLine();
+    Key waitForKey();
+    [[noreturn]] void breakOut();
+
+    Terminal& terminal_;
+    Display display_;
+};
+
+}  // namespace thymewise

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/Key.h"
+
+namespace thymewise {
+
+// Turns the bytes a terminal sends into keys. An Escape byte may start a sequence, so
+// the decoder holds it until more bytes come or the caller's wait runs out (flush).
+class KeyDecoder {
+public:
+    enum class Encoding { Utf8, Latin1 };
+
+    explicit KeyDecoder(Encoding encoding = Encoding::Utf8) : encoding_(encoding) {}
+
+    // A sequence this terminal sends for a key, beyond the common ones decoded anyway.
+    void addSequence(std::string sequence, Key key);
+
+    void feed(std::string_view bytes);
+    std::optional<Key> next();
+
+    // Bytes are held back as the possible start of a longer sequence.
+    bool holding() const { return !buffer_.empty(); }
+    // No more bytes came in time: take what is held as it stands.
+    void flush() { flushing_ = true; }
+
+    // What a scan of the held bytes found.
+    enum class Found { Key, Nothing, Incomplete };
+    struct Step {
+        Found found;
+        std::size_t length = 0;
+        Key key{};
+    };
+
+private:
+    Step scan(std::string_view bytes) const;
+    std::optional<Step> scanKnownSequence(std::string_view bytes) const;
+    Step scanText(std::string_view bytes) const;
+
+    struct Sequence {
+        std::string bytes;
+        Key key;
+    };
+
+    Encoding encoding_;
+    std::vector<Sequence> sequences_;
+    std::string buffer_;
+    bool flushing_ = false;
+};
+
+}  // namespace thymewise

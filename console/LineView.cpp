@@ -1,0 +1,46 @@
+#include "console/LineView.h"
+
+#include <algorithm>
+
+namespace thymewise {
+
+namespace {
+constexpr int textCells = Display::textRows * Display::columns;
+}
+
+LineView::LineView(Display& display)
+    : display_(display),
+      start_((display.cursorRow() - 1) * Display::columns + display.cursorColumn() - 1) {}
+
+void LineView::show(const LineEditor& editor) {
+    const std::string& text = editor.text();
+    int length = static_cast<int>(text.size());
+    while (start_ + length > textCells) {  // typing beyond row 24 scrolls the text area
+        display_.scrollUp();
+        start_ -= Display::columns;
+    }
+    auto shown = static_cast<int>(shown_);
+    for (int i = 0; i < std::max(length, shown); ++i) {
+        auto code = i < length ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{' '};
+        int offset = start_ + i;
+        display_.setCell(offset / Display::columns + 1, offset % Display::columns + 1, code);
+    }
+    shown_ = text.size();
+    placeCursor(start_ + static_cast<int>(editor.cursor()), editor.cursor() == text.size());
+}
+
+void LineView::placeCursorAtEnd(const LineEditor& editor) {
+    placeCursor(start_ + static_cast<int>(editor.text().size()), true);
+}
+
+void LineView::placeCursor(int offset, bool atEnd) {
+    // After a character in column 80 the cursor stands past the end of that row.
+    bool pastRowEnd = atEnd && offset > start_ && offset % Display::columns == 0;
+    if (pastRowEnd) {
+        display_.locate(offset / Display::columns, Display::columns + 1);
+    } else {
+        display_.locate(offset / Display::columns + 1, offset % Display::columns + 1);
+    }
+}
+
+}  // namespace thymewise

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "console/Terminal.h"
+
+namespace thymewise {
+
+// A terminal for tests: keys come from a script, and every display it was asked to
+// show is kept. A pause in the script makes the program wait, as a user's pause would.
+class ScriptedTerminal : public Terminal {
+public:
+    // Thrown when the program waits for a key and the script has none left.
+    struct ScriptEnd {};
+
+    ScriptedTerminal& type(Key key);
+    ScriptedTerminal& type(std::string_view ascii);  // each byte one key
+    ScriptedTerminal& pause();
+
+    std::optional<Key> readKey() override;
+    void waitForInput(const Display& display) override;
+    void bell() override { ++bells_; }
+
+    int bells() const { return bells_; }
+    const std::vector<Display>& shown() const { return shown_; }
+    bool scriptDone() const { return script_.empty(); }
+
+private:
+    std::deque<std::optional<Key>> script_;  // nullopt: no key pending at that moment
+    std::vector<Display> shown_;
+    int bells_ = 0;
+};
+
+}  // namespace thymewise

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "console/Display.h"
+#include "console/Key.h"
+
+namespace thymewise {
+
+// What the console needs of a terminal: a real one, or a scripted one in tests.
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+
+    // A key already typed, without waiting.
+    virtual std::optional<Key> readKey() = 0;
+    // Shows the display as one update, then blocks until input may have come.
+    virtual void waitForInput(const Display& display) = 0;
+    virtual void bell() = 0;
+};
+
+}  // namespace thymewise

@@ -1,0 +1,46 @@
+#include "flow/MainMenu.h"
+
+#include <string>
+
+#include "kit/BoxCharacters.h"
+#include "kit/Frame.h"
+#include "kit/Pause.h"
+#include "kit/PrintAt.h"
+
+namespace thymewise {
+
+namespace {
+
+void drawMenu(Console& console) {
+    console.clearScreen();
+    drawRule(console, 4, 16, box::singleHorizontal, 50);
+    printLineAt(console, 5, 31, "----- HERBS -----");
+    printLineAt(console, 6, 38, "and");
+    printLineAt(console, 7, 29, "The Ailments They Cure");
+    drawRule(console, 8, 16, box::singleHorizontal, 50);
+    drawRule(console, 16, 16, box::singleHorizontal, 50);
+    printLineAt(console, 17, 30, "----- AILMENTS -----");
+    printLineAt(console, 18, 38, "and");
+    printLineAt(console, 19, 29, "The Herbs To Cure Them");
+    drawRule(console, 20, 16, box::singleHorizontal, 50);
+    printLineAt(console, 11, 30, "Press <H> for Herbs");
+    printLineAt(console, 12, 30, "Press <A> for Ailments");
+    printLineAt(console, 13, 30, "Press <ESC> to Exit");
+}
+
+}  // namespace
+
+ScreenId showMainMenu(Console& console) {
+    drawMenu(console);
+    for (;;) {
+        std::string key = waitForKey(console);
+        if (key == "H" || key == "h") return ScreenId::HerbList;
+        if (key == "A" || key == "a") return ScreenId::AilmentList;
+        if (key == "\x1b") {
+            console.clearScreen();
+            return ScreenId::Quit;
+        }
+    }
+}
+
+}  // namespace thymewise

@@ -1,0 +1,26 @@
+#include "flow/ScreenLoop.h"
+
+#include "ailments/AilmentList.h"
+#include "flow/MainMenu.h"
+#include "flow/OpeningScreens.h"
+#include "herbs/HerbList.h"
+
+namespace thymewise {
+
+ScreenId showScreen(Console& console, ScreenId id) {
+    switch (id) {
+        case ScreenId::Title: return showTitleScreen(console);
+        case ScreenId::Notice: return showNoticeScreen(console);
+        case ScreenId::MainMenu: return showMainMenu(console);
+        case ScreenId::AilmentList: return showAilmentList(console);
+        case ScreenId::HerbList: return showHerbList(console);
+        case ScreenId::Quit: break;
+    }
+    return ScreenId::Quit;
+}
+
+void runScreenLoop(Console& console) {
+    for (ScreenId id = ScreenId::Title; id != ScreenId::Quit;) id = showScreen(console, id);
+}
+
+}  // namespace thymewise

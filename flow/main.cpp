@@ -1,0 +1,35 @@
+#include <csignal>
+#include <cstdio>
+
+#include "console/Console.h"
+#include "console/CursesTerminal.h"
+#include "console/ProgramEnd.h"
+#include "flow/ScreenLoop.h"
+
+namespace {
+
+int run() {
+    thymewise::CursesTerminal terminal;
+    thymewise::Console console(terminal);
+    thymewise::runScreenLoop(console);
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    using thymewise::ProgramEnd;
+    try {
+        return run();
+    } catch (const thymewise::StartupError& error) {
+        std::fprintf(stderr, "thymewise: %s\n", error.what());
+        return 1;
+    } catch (const ProgramEnd& end) {
+        // The terminal is restored by now.
+        if (end.reason == ProgramEnd::Reason::Signal) {
+            std::signal(end.signal, SIG_DFL);
+            std::raise(end.signal);
+        }
+        return end.reason == ProgramEnd::Reason::TerminalLost ? 1 : 0;
+    }
+}

@@ -1,0 +1,91 @@
+#include "herbs/HerbTable.h"
+
+#include <algorithm>
+
+namespace thymewise {
+
+// clang-format off
+const HerbTable herbTable = {{
+    {1, "Alfalfa", "ALFALFA", 36, {{{8, 6, "The flowering top and leaves of the alfalfa plant, which are dried and"}, {9, 6, "made into a tea, have long been used to treat ulcers."}}}},
+    {2, "Basil", "BASIL", 37, {{{8, 6, "A tea of the fresh or dried leaves of sweet basil has long been taken to"}, {9, 6, "relieve indigestion and wind."}}}},
+    {3, "Beech", "BEECH", 37, {{{8, 6, "A cooled tea of boiled beech leaves has long been applied as a wash for"}, {9, 6, "wounds."}}}},
+    {4, "Burdock", "BURDOCK", 36, {{{8, 6, "Burdock root, dried and then simmered in water, has long been taken as a"}, {9, 6, "tea to purify the blood and is traditionally used for skin trouble"}, {10, 6, "such as boils, rashes and eczema."}}}},
+    {5, "Caraway", "CARAWAY", 36, {{{8, 6, "Caraway seeds, chewed after a meal or steeped in hot water as a tea, are"}, {9, 6, "traditionally used for wind and colic."}}}},
+    {6, "Chickweed", "CHICKWEED", 35, {{{8, 6, "Fresh chickweed, mashed and applied as a poultice, is traditionally"}, {9, 6, "used to cool and soothe itching skin and sores. The young leaves"}, {10, 6, "may be eaten raw in salads, and a hot tea of the herb has long been"}, {11, 6, "taken to ease coughs."}}}},
+    {7, "Corn", "CORN", 38, {{{8, 6, "A tea of dried corn silk, the threads at the tip of the ear, is an"}, {9, 6, "old aid to the bladder."}}}},
+    {8, "Echinacea", "ECHINACEA", 35, {{{8, 6, "The root and leaves of echinacea, brewed into a tea, are traditionally"}, {9, 6, "used to strengthen the body's defenses at the onset of the flu."}}}},
+    {9, "Fennel", "FENNEL", 35, {{{8, 6, "Fennel seeds, crushed and steeped in warm water, make a tea which has"}, {9, 6, "long been used to ease gas and colic and, when cooled, to bathe sore eyes."}}}},
+    {10, "Goldenseal", "GOLDENSEAL", 35, {{{8, 6, "A tea made with the root cleansed skin conditions such as acne and eczema."}}}},
+    {11, "Horseradish", "HORSERADISH", 35, {{{8, 6, "Grated horseradish root, mixed with honey, has long been taken to"}, {9, 6, "loosen phlegm and clear a stuffy nose."}}}},
+    {12, "Lemon Balm", "LEMON BALM", 35, {{{8, 6, "A tea of the fresh or dried leaves of lemon balm has long been taken"}, {9, 6, "to calm the nerves and to aid restful sleep and digestion."}}}},
+    {13, "Mugwort", "MUGWORT", 32, {{{8, 6, "A tea of mugwort leaves has long been taken to rouse the appetite."}}}},
+    {14, "Oak", "OAK", 38, {{{8, 6, "A strong tea, made by boiling the inner bark of the oak, is an old"}, {9, 6, "astringent remedy used as a gargle for sore throats and as a wash for"}, {10, 6, "minor cuts."}}}},
+    {15, "Pennyroyal", "PENNYROYAL", 35, {{{8, 6, "Pennyroyal leaves, dried and hung in linen closets, have long been used"}, {9, 6, "to keep away insects."}}}},
+    {16, "Raspberry", "RASPBERRY", 35, {{{8, 6, "A tea of red raspberry leaves has long been taken for loose bowels"}, {9, 6, "and as a rinse for sore gums."}}}},
+    {17, "Tarragon", "TARRAGON", 36, {{{8, 6, "Tarragon leaves, steeped in boiled water as a tea, are traditionally"}, {9, 6, "taken to stimulate a poor appetite."}}}},
+    {18, "Aloe", "ALOE", 38, {{{8, 6, "The clear gel from inside a fresh aloe leaf has long been smeared on"}, {9, 6, "minor sunburn."}}}},
+    {19, "Basswood", "BASSWOOD", 36, {{{8, 6, "A tea of basswood flowers, also called linden, is traditionally taken"}, {9, 6, "to soothe tense nerves."}}}},
+    {20, "Birch", "BIRCH", 37, {{{8, 6, "A tea of young birch leaves is traditionally taken to ease the aches of"}, {9, 6, "arthritis."}}}},
+    {21, "Butternut", "BUTTERNUT", 35, {{{8, 6, "The inner bark of the butternut tree, brewed into a tea, has long been"}, {9, 6, "taken to ease mild constipation."}}}},
+    {22, "Catnip", "CATNIP", 34, {{{8, 6, "Catnip leaves, steeped in warm water, make a mild tea traditionally"}, {9, 6, "used to ease colic."}}}},
+    {23, "Chicory", "CHICORY", 36, {{{8, 6, "Chicory root, roasted and ground, is brewed as a coffee substitute and"}, {9, 6, "has long been taken to aid digestion, and a tea of the leaves serves as"}, {10, 6, "a liver tonic."}}}},
+    {24, "Dandelion", "DANDELION", 35, {{{8, 6, "Young dandelion leaves are eaten raw in salads, and a tea of the roasted"}, {9, 6, "root has long been taken as a tonic for the liver, and also as a gentle"}, {10, 6, "diuretic."}}}},
+    {25, "Elder", "ELDER", 37, {{{8, 6, "A warm tea of elder flowers has long been taken to bring on sweating"}, {9, 6, "and to ease colds and the flu."}}}},
+    {26, "Garlic", "GARLIC", 37, {{{8, 6, "Garlic, eaten raw or steeped in honey to make syrup, has long been"}, {9, 6, "taken for coughs and colds and is traditionally eaten to support a"}, {10, 6, "healthy heart."}}}},
+    {27, "Gravelroot", "GRAVELROOT", 35, {{{8, 6, "A tea from the root of gravelroot, or Joe-Pye weed, is an old aid to"}, {9, 6, "the kidneys."}}}},
+    {28, "Horsetail", "HORSETAIL", 35, {{{8, 6, "A tea of dried horsetail, rich in silica, has long been used for weak"}, {9, 6, "hair and brittle nails."}}}},
+    {29, "Licorice", "LICORICE", 36, {{{8, 6, "Licorice root, gently simmered in water as a tea, has long been used to"}, {9, 6, "ease a dry, tickling cough."}}}},
+    {30, "Mullein", "MULLEIN", 36, {{{8, 6, "A tea of mullein leaves or flowers, strained through a fine cloth to"}, {9, 6, "catch the hairs, has long been taken for coughs and for chest colds."}, {10, 6, "Oil of the flowers is an old remedy for earache."}}}},
+    {31, "Onion", "ONION", 37, {{{8, 15, "A syrup of onion and honey is an old remedy for colds."}}}},
+    {32, "Peony", "PEONY", 37, {{{8, 6, "Place 1/2 cup of fresh, macerated peony petals in 1 cup of cold water"}, {9, 6, "in a pyrex pot. Steep mixture 30 minutes, then gently heat it 10 minutes"}, {10, 6, "Remove from heat, strain off petals, refrigerate and use as a face or"}, {11, 6, "body refresher."}}}},
+    {33, "Rosemary", "ROSEMARY", 36, {{{8, 6, "A tea of rosemary leaves has long been taken to raise the spirits and"}, {9, 6, "aid the memory, and a cool rinse is used to condition hair."}}}},
+    {34, "Thyme", "THYME", 37, {{{8, 6, "A tea of thyme leaves serves as a gargle and is taken for coughs."}}}},
+    {35, "Anise", "ANISE", 37, {{{8, 20, "Anise can be used to sweeten the breath."}}}},
+    {36, "Bay", "BAY", 38, {{{8, 6, "Bay leaves, steeped in hot water as a tea, have long been taken to ease"}, {9, 6, "gas after rich meals."}}}},
+    {37, "Blackberry", "BLACKBERRY", 35, {{{8, 6, "A tea of blackberry leaves or root has long been taken to ease diarrhea."}}}},
+    {38, "Cabbage", "CABBAGE", 36, {{{8, 12, "Bruised cabbage leaves are an old poultice for aching joints."}}}},
+    {39, "Cayenne", "CAYENNE", 36, {{{8, 6, "Cayenne pepper, mixed into a salve or a liniment, has long been rubbed"}, {9, 6, "into stiff joints and muscles to warm them."}}}},
+    {40, "Red Clover", "RED CLOVER", 35, {{{8, 6, "A tea of the blossoms of red clover has long been taken to purify the"}, {9, 6, "blood."}}}},
+    {41, "Dill", "DILL", 38, {{{8, 6, "Dill seed, steeped in boiling water as a tea, has long been given to calm"}, {9, 6, "colicky babies."}}}},
+    {42, "Elecampane", "ELECAMPANE", 35, {{{8, 6, " In the form of syrup, lozenges, or candy, elecampane root is a soothing"}, {9, 6, "treatment for asthma and bronchits."}}}},
+    {43, "Ginger", "GINGER", 37, {{{8, 6, "Ginger root, sliced and simmered in water to make a tea, has long been"}, {9, 6, "taken to calm queasiness."}}}},
+    {44, "Holy Thistle", "HOLY THISTLE", 34, {{{8, 10, "A bitter tea of holy thistle is an old aid to digestion."}}}},
+    {45, "Hyssop", "HYSSOP", 37, {{{8, 6, "A tea of hyssop leaves, sweetened with honey, is an old remedy for coughs."}}}},
+    {46, "Marjoram", "MARJORAM", 36, {{{8, 6, "A tea of marjoram leaves has long been drunk to calm the stomach, and"}, {9, 6, "a warm poultice of the herb is laid on painful joints."}}}},
+    {47, "Mustard", "MUSTARD", 36, {{{8, 6, "A mustard plaster of ground seed and flour, spread on cloth, has long"}, {9, 6, "been laid briefly on the chest to loosen congestion."}}}},
+    {48, "Oregon Grape", "OREGON GRAPE", 34, {{{8, 6, "The root of Oregon grape, made into a tea or a wash, has long been used"}, {9, 6, "for psoriasis."}}}},
+    {49, "Plantain", "PLANTAIN", 36, {{{8, 10, "Crushed plantain leaves are an old poultice for bee stings."}}}},
+    {50, "Sage", "SAGE", 38, {{{8, 6, "A tea of sage leaves, used as a gargle, has long been favored for sore"}, {9, 6, "throats."}}}},
+    {51, "Watercress", "WATERCRESS", 35, {{{8, 6, "Fresh watercress, eaten raw in salads, has long been regarded as a"}, {9, 6, "spring tonic, rich in vitamins and minerals."}}}},
+    {52, "Apple", "APPLE", 37, {{{8, 6, "Grated raw apple, left to turn brown, has long been eaten to settle"}, {9, 6, "upset stomachs and loose bowels."}}}},
+    {53, "Bearberry", "BEARBERRY", 35, {{{8, 6, "A tea of bearberry leaves is traditionally used for bladder trouble."}}}},
+    {54, "Borage", "BORAGE", 37, {{{8, 10, "A tea of borage blossoms is an old remedy for low spirits."}}}},
+    {55, "Calendula", "CALENDULA", 35, {{{8, 6, "A salve of calendula flowers has long been used for cuts, burns and"}, {9, 6, "rashes."}}}},
+    {56, "Chamomile", "CHAMOMILE", 30, {{{8, 10, "A tea of chamomile flowers is an old aid to restful sleep."}}}},
+    {57, "Comfrey ", "COMFREY", 36, {{{8, 6, "A poultice of fresh comfrey leaves has long been applied to bruises and"}, {9, 6, "sprains, for outward use only."}}}},
+    {58, "Dock", "DOCK", 38, {{{8, 6, "A tea of yellow dock root is an old remedy for sluggish digestion."}}}},
+    {59, "Eucalyptus", "EUCALYPTUS", 35, {{{8, 6, "Oil of eucalyptus, added to a bowl of steaming water, is breathed in to"}, {9, 6, "ease chest congestion."}}}},
+    {60, "Ginseng", "GINSENG", 36, {{{8, 12, "Ginseng root, made into tea, is a time-honored tonic."}}}},
+    {61, "Horehound", "HOREHOUND", 34, {{{8, 10, "Horehound syrup or candy is an old remedy for dry coughs."}}}},
+    {62, "Lavender ", "LAVENDER", 36, {{{8, 6, "A few drops of lavender oil on the pillow, or a cup of lavender tea, have"}, {9, 6, "long been used to calm nerves and bring on restful sleep."}}}},
+    {63, "Mint ", "MINT", 38, {{{8, 6, "Peppermint tea is a soothing treatment for dry coughs, fever and other"}, {9, 6, "cold related symptoms."}, {11, 6, "Spearmint is best known for its role in calming the stomach."}}}},
+    {64, "Nettle", "NETTLE", 37, {{{8, 10, "A tea of dried nettle leaves is a traditional spring tonic."}}}},
+    {65, "Parsley", "PARSLEY", 36, {{{8, 12, "Fresh parsley is chewed to freshen garlic breath."}}}},
+    {66, "Poplar", "POPLAR", 37, {{{8, 6, "A tea of poplar bark, which contains salicin, has long been taken for"}, {9, 6, "aching joints."}}}},
+    {67, "Slippery Elm", "SLIPPERY ELM", 34, {{{8, 6, "The inner bark of slippery elm, mixed into water as a gruel, has long"}, {9, 6, "been taken to soothe an upset stomach."}}}},
+}};
+// clang-format on
+
+std::span<const NoteLine> HerbEntry::noteLines() const {
+    const auto firstUnused = std::ranges::find(noteSlots, 0, &NoteLine::row);
+    return {noteSlots.begin(), firstUnused};
+}
+
+const HerbEntry* findHerbEntry(float value) {
+    const auto found = std::ranges::find_if(herbTable, [value](const HerbEntry& entry) {
+        return static_cast<float>(entry.number) == value;
+    });
+    return found == herbTable.end() ? nullptr : &*found;
+}
+
+}  // namespace thymewise

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "ailments/AilmentList.h"
+#include "ailments/AilmentTable.h"
+#include "ailments/RemedyPage.h"
+#include "console/ScriptedTerminal.h"
+#include "tests/ailments/Screens.h"
+#include "tests/support/ScreenRows.h"
+
+namespace thymewise {
+namespace {
+
+using testing::screenIs;
+
+std::vector<std::string> remedyPage(const AilmentEntry& entry) {
+    std::vector<std::string> rows = testing::framedScreen();
+    testing::overlay(rows, 6, 28, "Herbs That Might Help ");
+    testing::overlay(rows, 7, 28, "──────────────────────");
+    testing::overlay(rows, 10, 8, std::string(entry.heading));
+    testing::overlay(rows, 12, 8, std::string(entry.herbsText));
+    testing::overlay(rows, 20, 27, "Press Any Key To Continue");
+    return rows;
+}
+
+struct AilmentScreensTest : ::testing::Test {
+    ScriptedTerminal terminal;
+    Console console{terminal};
+};
+
+TEST_F(AilmentScreensTest, ListAsksForTheAilmentFromColumn53) {
+    terminal.pause().type("70\n");
+    EXPECT_EQ(showAilmentList(console), ScreenId::MainMenu);
+    EXPECT_TRUE(screenIs(terminal.shown().front(), testing::ailmentListScreen));
+    EXPECT_EQ(terminal.shown().front().cursorRow(), 22);
+    EXPECT_EQ(terminal.shown().front().cursorColumn(), 53);
+    EXPECT_EQ(terminal.bells(), 0);
+}
+
+TEST_F(AilmentScreensTest, RemedyPageOfTheFirstEntry) {
+    terminal.pause().type(" ");
+    showRemedyPage(console, *findAilmentEntry(1));
+    EXPECT_TRUE(screenIs(terminal.shown().front(), {
+        "╔══════════════════════════════════════════════════════════════════════════════╗",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                          Herbs That Might Help                               ║",
+        "║                          ──────────────────────                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║      ACNE:                                                                   ║",
+        "║                                                                              ║",
+        "║      Chaparral, Sassafras, Dandelion, and Valrean                            ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                         Press Any Key To Continue                            ║",
+        "║                                                                              ║",
+        "╚══════════════════════════════════════════════════════════════════════════════╝",
+        "",
+        "",
+        "",
+    }));
+}
+
+TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
+    for (int number : {1, 2, 47, 51, 63, 69}) {
+        terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
+        std::size_t before = terminal.shown().size();
+        EXPECT_EQ(showAilmentList(console), ScreenId::AilmentList);
+        ASSERT_EQ(terminal.shown().size(), before + 2);
+        EXPECT_TRUE(screenIs(terminal.shown().back(), remedyPage(ailmentTable[number - 1]))) << number;
+    }
+    terminal.pause().type("70\n");
+    EXPECT_EQ(showAilmentList(console), ScreenId::MainMenu);
+    EXPECT_TRUE(screenIs(terminal.shown().back(), testing::ailmentListScreen));
+}
+
+TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
+    for (const char* refused : {"0", "71", "0.99", "70.01", "2.5"}) {
+        terminal.type(std::string(refused) + "\n").pause();
+    }
+    terminal.type("10.0\n").pause().type("x");
+    EXPECT_EQ(showAilmentList(console), ScreenId::AilmentList);
+    EXPECT_EQ(terminal.bells(), 5);
+    // Each refusal asked again in place, over the refused answer: "2.5" typed over
+    // "70.01" leaves "2.501" showing, and nothing else on the screen changed.
+    const std::vector<Display>& shown = terminal.shown();
+    ASSERT_EQ(shown.size(), 6u);
+    std::vector<std::string> afterRefusals = testing::ailmentListScreen;
+    testing::overlay(afterRefusals, 22, 53, "2.501");
+    EXPECT_TRUE(screenIs(shown[4], afterRefusals));
+    EXPECT_TRUE(screenIs(shown[5], remedyPage(ailmentTable[9])));
+}
+
+}  // namespace
+}  // namespace thymewise

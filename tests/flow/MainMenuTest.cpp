@@ -1,0 +1,50 @@
+#include "flow/MainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include "console/ScriptedTerminal.h"
+#include "tests/flow/Screens.h"
+#include "tests/support/ScreenRows.h"
+
+namespace thymewise {
+namespace {
+
+using testing::screenIs;
+
+struct MainMenuTest : ::testing::Test {
+    ScriptedTerminal terminal;
+    Console console{terminal};
+};
+
+TEST_F(MainMenuTest, DrawsTheMenuFromAClearedScreen) {
+    console.printText("left over from before");
+    terminal.pause().type("h");
+    showMainMenu(console);
+    ASSERT_EQ(terminal.shown().size(), 1u);
+    EXPECT_TRUE(screenIs(terminal.shown()[0], testing::mainMenuScreen));
+}
+
+TEST_F(MainMenuTest, LettersInEitherCaseOpenTheirFinders) {
+    for (auto [key, next] : {std::pair{"H", ScreenId::HerbList}, {"h", ScreenId::HerbList},
+                             {"A", ScreenId::AilmentList}, {"a", ScreenId::AilmentList}}) {
+        terminal.type(key);
+        EXPECT_EQ(showMainMenu(console), next) << key;
+    }
+}
+
+TEST_F(MainMenuTest, OtherKeysAreIgnoredSilently) {
+    terminal.type("\r 5zq\x08\x03").type(Key::scanCode(scan::up)).type(Key::scanCode(scan::f1))
+        .type(Key::scanCode(scan::f12)).type(Key::ctrlBreak()).type(Key::foreign(0x4E2D)).pause().type("a");
+    EXPECT_EQ(showMainMenu(console), ScreenId::AilmentList);
+    EXPECT_EQ(terminal.bells(), 0);
+    EXPECT_TRUE(screenIs(terminal.shown().back(), testing::mainMenuScreen));
+}
+
+TEST_F(MainMenuTest, EscapeClearsTheScreenAndQuits) {
+    terminal.type("\x1b");
+    EXPECT_EQ(showMainMenu(console), ScreenId::Quit);
+    EXPECT_TRUE(screenIs(console.display(), testing::blankScreen()));
+}
+
+}  // namespace
+}  // namespace thymewise

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace thymewise::testing {
+
+// The opening screens and the main menu as a user sees them.
+
+inline const std::vector<std::string> titleScreen = {
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "               ══════════════════════════════════════════════════",
+        "                               Thymewise Remedia",
+        "                               ----- HERBS -----",
+        "               ══════════════════════════════════════════════════",
+        "",
+        "                               Thymewise Press",
+        "                                   Box 217",
+        "                              Marjoram, VT 05001",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "                          Press Any Key To Continue",
+        "",
+        "",
+        "",
+};
+
+inline const std::vector<std::string> noticeScreen = {
+        "╔══════════════════════════════════════════════════════════════════════════════╗",
+        "║                                                                              ║",
+        "║ This program is not intended to replace the services of a physician.         ║",
+        "║ A physician should be consulted when an ailment logically requires his       ║",
+        "║ services.                                                                    ║",
+        "║                                                                              ║",
+        "║ These herbs can be purchased at any natural food store or health food store  ║",
+        "║ and anyone with an ailment would do well to use some of the herbs mentioned. ║",
+        "║                                                                              ║",
+        "║ If this program is helpful to you, any donation sent will be appreciated.    ║",
+        "║                                                                              ║",
+        "║                              Thymewise Press                                 ║",
+        "║                                  Box 217                                     ║",
+        "║                             Marjoram, VT 05001                               ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                         Press Any Key To Continue                            ║",
+        "║                                                                              ║",
+        "╚══════════════════════════════════════════════════════════════════════════════╝",
+        "",
+        "",
+        "",
+};
+
+inline const std::vector<std::string> mainMenuScreen = {
+        "",
+        "",
+        "",
+        "               ──────────────────────────────────────────────────",
+        "                              ----- HERBS -----",
+        "                                     and",
+        "                            The Ailments They Cure",
+        "               ──────────────────────────────────────────────────",
+        "",
+        "",
+        "                             Press <H> for Herbs",
+        "                             Press <A> for Ailments",
+        "                             Press <ESC> to Exit",
+        "",
+        "",
+        "               ──────────────────────────────────────────────────",
+        "                             ----- AILMENTS -----",
+        "                                     and",
+        "                            The Herbs To Cure Them",
+        "               ──────────────────────────────────────────────────",
+        "",
+        "",
+        "",
+        "",
+        "",
+};
+
+}  // namespace thymewise::testing

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "console/ScriptedTerminal.h"
+#include "herbs/HerbList.h"
+#include "herbs/HerbPage.h"
+#include "herbs/HerbTable.h"
+#include "tests/herbs/Screens.h"
+#include "tests/support/ScreenRows.h"
+
+namespace thymewise {
+namespace {
+
+using testing::screenIs;
+
+std::vector<std::string> herbPage(const HerbEntry& entry) {
+    std::vector<std::string> rows = testing::framedScreen();
+    testing::overlay(rows, 3, entry.titleColumn, std::string(entry.title));
+    for (const NoteLine& line : entry.noteLines()) testing::overlay(rows, line.row, line.column, std::string(line.text));
+    testing::overlay(rows, 20, 27, "Press Any Key To Continue");
+    return rows;
+}
+
+struct HerbScreensTest : ::testing::Test {
+    ScriptedTerminal terminal;
+    Console console{terminal};
+};
+
+TEST(HerbList, LinesBuiltFromTheLabelsAreTheList) {
+    EXPECT_EQ(herbListLines(), (std::vector<std::string>{
+        " 1.Alfalfa        18.Aloe           35.Anise          52.Apple",
+        " 2.Basil          19.Basswood       36.Bay            53.Bearberry",
+        " 3.Beech          20.Birch          37.Blackberry     54.Borage",
+        " 4.Burdock        21.Butternut      38.Cabbage        55.Calendula",
+        " 5.Caraway        22.Catnip         39.Cayenne        56.Chamomile",
+        " 6.Chickweed      23.Chicory        40.Red Clover     57.Comfrey ",
+        " 7.Corn           24.Dandelion      41.Dill           58.Dock",
+        " 8.Echinacea      25.Elder          42.Elecampane     59.Eucalyptus",
+        " 9.Fennel         26.Garlic         43.Ginger         60.Ginseng",
+        "10.Goldenseal     27.Gravelroot     44.Holy Thistle   61.Horehound",
+        "11.Horseradish    28.Horsetail      45.Hyssop         62.Lavender ",
+        "12.Lemon Balm     29.Licorice       46.Marjoram       63.Mint ",
+        "13.Mugwort        30.Mullein        47.Mustard        64.Nettle",
+        "14.Oak            31.Onion          48.Oregon Grape   65.Parsley",
+        "15.Pennyroyal     32.Peony          49.Plantain       66.Poplar",
+        "16.Raspberry      33.Rosemary       50.Sage           67.Slippery Elm",
+        "17.Tarragon       34.Thyme          51.Watercress     68.Exit Program",
+    }));
+}
+
+TEST_F(HerbScreensTest, ListAsksOnTheFramesBottomEdgeFromColumn51) {
+    terminal.pause().type("68\n");
+    EXPECT_EQ(showHerbList(console), ScreenId::MainMenu);
+    EXPECT_TRUE(screenIs(terminal.shown().front(), testing::herbListScreen));
+    EXPECT_EQ(terminal.shown().front().cursorRow(), 22);
+    EXPECT_EQ(terminal.shown().front().cursorColumn(), 51);
+}
+
+TEST_F(HerbScreensTest, PageOfMintLeavesRow10Blank) {
+    terminal.pause().type(" ");
+    showHerbPage(console, *findHerbEntry(63));
+    EXPECT_TRUE(screenIs(terminal.shown().front(), {
+        "╔══════════════════════════════════════════════════════════════════════════════╗",
+        "║                                                                              ║",
+        "║                                    MINT                                      ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║    Peppermint tea is a soothing treatment for dry coughs, fever and other    ║",
+        "║    cold related symptoms.                                                    ║",
+        "║                                                                              ║",
+        "║    Spearmint is best known for its role in calming the stomach.              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                                                                              ║",
+        "║                         Press Any Key To Continue                            ║",
+        "║                                                                              ║",
+        "╚══════════════════════════════════════════════════════════════════════════════╝",
+        "",
+        "",
+        "",
+    }));
+}
+
+TEST_F(HerbScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
+    for (int number : {1, 10, 35, 42, 56, 63, 67}) {
+        terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
+        EXPECT_EQ(showHerbList(console), ScreenId::HerbList);
+        EXPECT_TRUE(screenIs(terminal.shown().back(), herbPage(herbTable[number - 1]))) << number;
+    }
+    terminal.pause().type("68.0\n");
+    EXPECT_EQ(showHerbList(console), ScreenId::MainMenu);
+    EXPECT_TRUE(screenIs(terminal.shown().back(), testing::herbListScreen));
+    EXPECT_EQ(terminal.bells(), 0);
+}
+
+TEST_F(HerbScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
+    for (const char* refused : {"0", "69", "68.01", "2.5"}) terminal.type(std::string(refused) + "\n").pause();
+    terminal.type("40\n").pause().type("x");
+    EXPECT_EQ(showHerbList(console), ScreenId::HerbList);
+    EXPECT_EQ(terminal.bells(), 4);
+    const std::vector<Display>& shown = terminal.shown();
+    ASSERT_EQ(shown.size(), 5u);
+    std::vector<std::string> afterRefusals = testing::herbListScreen;
+    testing::overlay(afterRefusals, 22, 51, "2.501");  // typed over "68.01"
+    EXPECT_TRUE(screenIs(shown[3], afterRefusals));
+    EXPECT_TRUE(screenIs(shown[4], herbPage(herbTable[39])));
+    EXPECT_EQ(shown[4].rowText(3).substr(34, 10), "RED CLOVER");
+}
+
+}  // namespace
+}  // namespace thymewise

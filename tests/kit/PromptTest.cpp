@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "console/ScriptedTerminal.h"
+#include "kit/NumberPrompt.h"
+#include "kit/Pause.h"
+#include "tests/support/ScreenRows.h"
+
+namespace thymewise {
+namespace {
+
+struct PromptTest : ::testing::Test {
+    ScriptedTerminal terminal;
+    Console console{terminal};
+
+    float ask(float maximum) { return promptForNumber(console, 22, 30, "What Is Your Ailment ", maximum); }
+};
+
+TEST_F(PromptTest, PauseWithAKeyPendingReturnsAtOnceAndLeavesTheNext) {
+    terminal.type("ab");
+    waitForAnyKey(console, 20);
+    EXPECT_EQ(console.display().rowText(20), std::string(26, ' ') + "Press Any Key To Continue");
+    EXPECT_TRUE(terminal.shown().empty());  // never had to wait
+    EXPECT_EQ(console.pollKey(), "b");
+}
+
+TEST_F(PromptTest, PauseEndsOnAnyKeyButNotOnCtrlBreak) {
+    terminal.type(Key::ctrlBreak()).type(Key::scanCode(scan::f1)).type("x");
+    waitForAnyKey(console, 22);
+    EXPECT_EQ(terminal.shown().size(), 1u);
+    EXPECT_EQ(console.pollKey(), "x");
+}
+
+TEST_F(PromptTest, BoundsAreInclusiveAndFractionsPass) {
+    for (auto [typed, value] : {std::pair{"1", 1.0f}, {"70", 70.0f}, {"1.5", 1.5f}}) {
+        terminal.type(std::string(typed) + "\n");
+        EXPECT_EQ(ask(70), value) << typed;
+    }
+    EXPECT_EQ(terminal.bells(), 0);
+}
+
+TEST_F(PromptTest, OutOfRangeBeepsOnceAndAsksAgainInPlaceWithoutRedrawing) {
+    for (const char* refused : {"0", "-3", "70.5", "", "71"}) {
+        console.clearScreen();
+        console.locate(3, 1);
+        console.printText("the list");
+        ScriptedTerminal& t = terminal.type(std::string(refused) + "\n").type("2\n");
+        int bellsBefore = t.bells();
+        EXPECT_EQ(ask(70), 2) << refused;
+        EXPECT_EQ(terminal.bells() - bellsBefore, 1) << refused;
+        EXPECT_EQ(console.display().rowText(3), "the list") << refused;
+        // The prompt came again over itself; the refused answer's tail may show.
+        std::string row22 = console.display().rowText(22);
+        EXPECT_EQ(row22.substr(29, 24), "What Is Your Ailment ? 2") << refused;
+        EXPECT_EQ(console.display().rowText(23), "") << refused;
+    }
+}
+
+TEST_F(PromptTest, RefusedAnswerStaysVisibleUntilTypedOver) {
+    terminal.type("500\n").type("7\n");
+    EXPECT_EQ(ask(70), 7);
+    EXPECT_EQ(console.display().rowText(22), std::string(29, ' ') + "What Is Your Ailment ? 700");
+}
+
+TEST_F(PromptTest, MaximumOf68RefusesItsNeighbours) {
+    terminal.type("69\n70\n68\n");
+    EXPECT_EQ(ask(68), 68);
+    EXPECT_EQ(terminal.bells(), 2);
+}
+
+TEST_F(PromptTest, AfterRedoAnOutOfRangeNumberReturnsToTheOwnCell) {
+    terminal.type("abc\n0\n5\n");
+    EXPECT_EQ(ask(70), 5);
+    EXPECT_EQ(terminal.bells(), 1);
+    // The redo and the answer after it each scrolled the text area once.
+    const Display& d = console.display();
+    EXPECT_EQ(d.rowText(20), std::string(29, ' ') + "What Is Your Ailment ? abc");
+    EXPECT_EQ(d.rowText(22), "Redo from start" + std::string(14, ' ') + "What Is Your Ailment ? 5");
+    EXPECT_EQ(d.rowText(23), "What Is Your Ailment ? 0");
+}
+
+TEST_F(PromptTest, ChoiceRefusesFractionsLikeOutOfRange) {
+    terminal.type("2.5\n69.9\n10.0\n");
+    EXPECT_EQ(promptForChoice(console, 22, 30, "What Is Your Ailment ", 70), 10);
+    EXPECT_EQ(terminal.bells(), 2);
+}
+
+}  // namespace
+}  // namespace thymewise
