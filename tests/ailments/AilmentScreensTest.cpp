@@ -12,16 +12,6 @@ namespace {
 
 using testing::screenIs;
 
-std::vector<std::string> remedyPage(const AilmentEntry& entry) {
-    std::vector<std::string> rows = testing::framedScreen();
-    testing::overlay(rows, 6, 28, "Herbs That Might Help ");
-    testing::overlay(rows, 7, 28, "──────────────────────");
-    testing::overlay(rows, 10, 8, std::string(entry.heading));
-    testing::overlay(rows, 12, 8, std::string(entry.herbsText));
-    testing::overlay(rows, 20, 27, "Press Any Key To Continue");
-    return rows;
-}
-
 struct AilmentScreensTest : ::testing::Test {
     ScriptedTerminal terminal;
     Console console{terminal};
@@ -74,7 +64,7 @@ TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
         std::size_t before = terminal.shown().size();
         EXPECT_EQ(showAilmentList(console), ScreenId::AilmentList);
         ASSERT_EQ(terminal.shown().size(), before + 2);
-        EXPECT_TRUE(screenIs(terminal.shown().back(), remedyPage(ailmentTable[number - 1]))) << number;
+        EXPECT_TRUE(screenIs(terminal.shown().back(), testing::remedyPageScreen(ailmentTable[number - 1]))) << number;
     }
     terminal.pause().type("70\n");
     EXPECT_EQ(showAilmentList(console), ScreenId::MainMenu);
@@ -95,7 +85,7 @@ TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     std::vector<std::string> afterRefusals = testing::ailmentListScreen;
     testing::overlay(afterRefusals, 22, 53, "2.501");
     EXPECT_TRUE(screenIs(shown[4], afterRefusals));
-    EXPECT_TRUE(screenIs(shown[5], remedyPage(ailmentTable[9])));
+    EXPECT_TRUE(screenIs(shown[5], testing::remedyPageScreen(ailmentTable[9])));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "ailments/AilmentTable.h"
+#include "tests/support/ScreenRows.h"
+
 namespace thymewise::testing {
 
 // The ailment list with its prompt, before anything is typed.
@@ -33,5 +36,16 @@ inline const std::vector<std::string> ailmentListScreen = {
         "",
         "",
 };
+
+// The framed remedy page of one entry.
+inline std::vector<std::string> remedyPageScreen(const AilmentEntry& entry) {
+    std::vector<std::string> rows = framedScreen();
+    overlay(rows, 6, 28, "Herbs That Might Help ");
+    overlay(rows, 7, 28, "──────────────────────");
+    overlay(rows, 10, 8, std::string(entry.heading));
+    overlay(rows, 12, 8, std::string(entry.herbsText));
+    overlay(rows, 20, 27, "Press Any Key To Continue");
+    return rows;
+}
 
 }  // namespace thymewise::testing

@@ -12,14 +12,6 @@ namespace {
 
 using testing::screenIs;
 
-std::vector<std::string> herbPage(const HerbEntry& entry) {
-    std::vector<std::string> rows = testing::framedScreen();
-    testing::overlay(rows, 3, entry.titleColumn, std::string(entry.title));
-    for (const NoteLine& line : entry.noteLines()) testing::overlay(rows, line.row, line.column, std::string(line.text));
-    testing::overlay(rows, 20, 27, "Press Any Key To Continue");
-    return rows;
-}
-
 struct HerbScreensTest : ::testing::Test {
     ScriptedTerminal terminal;
     Console console{terminal};
@@ -91,7 +83,7 @@ TEST_F(HerbScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 10, 35, 42, 56, 63, 67}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
         EXPECT_EQ(showHerbList(console), ScreenId::HerbList);
-        EXPECT_TRUE(screenIs(terminal.shown().back(), herbPage(herbTable[number - 1]))) << number;
+        EXPECT_TRUE(screenIs(terminal.shown().back(), testing::herbPageScreen(herbTable[number - 1]))) << number;
     }
     terminal.pause().type("68.0\n");
     EXPECT_EQ(showHerbList(console), ScreenId::MainMenu);
@@ -109,7 +101,7 @@ TEST_F(HerbScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     std::vector<std::string> afterRefusals = testing::herbListScreen;
     testing::overlay(afterRefusals, 22, 51, "2.501");  // typed over "68.01"
     EXPECT_TRUE(screenIs(shown[3], afterRefusals));
-    EXPECT_TRUE(screenIs(shown[4], herbPage(herbTable[39])));
+    EXPECT_TRUE(screenIs(shown[4], testing::herbPageScreen(herbTable[39])));
     EXPECT_EQ(shown[4].rowText(3).substr(34, 10), "RED CLOVER");
 }
 

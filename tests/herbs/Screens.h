@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "herbs/HerbTable.h"
+#include "tests/support/ScreenRows.h"
+
 namespace thymewise::testing {
 
 // The herb list with its prompt on the frame's bottom edge, before anything is typed.
@@ -33,5 +36,14 @@ inline const std::vector<std::string> herbListScreen = {
         "",
         "",
 };
+
+// The framed page of one herb.
+inline std::vector<std::string> herbPageScreen(const HerbEntry& entry) {
+    std::vector<std::string> rows = framedScreen();
+    overlay(rows, 3, entry.titleColumn, std::string(entry.title));
+    for (const NoteLine& line : entry.noteLines()) overlay(rows, line.row, line.column, std::string(line.text));
+    overlay(rows, 20, 27, "Press Any Key To Continue");
+    return rows;
+}
 
 }  // namespace thymewise::testing
