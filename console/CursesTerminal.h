@@ -1,15 +1,17 @@
 #pragma once
 
+#include <memory>
+
+#include "console/CursesScreen.h"
 #include "console/KeyDecoder.h"
 #include "console/StartupError.h"
 #include "console/Terminal.h"
 
-struct screen;
-
 namespace thymewise {
 
-// The real terminal, through ncursesw for output and raw bytes for keys. Building one
-// takes the terminal over; destroying it gives the terminal back as it was found.
+// The real terminal: ncursesw for the screen, raw bytes from standard input for keys,
+// and signals taken as events. Building one takes the terminal over; destroying it, or
+// any signal or crash that ends the program, gives it back as it was found.
 class CursesTerminal : public Terminal {
 public:
     CursesTerminal();
@@ -19,20 +21,17 @@ public:
 
     std::optional<Key> readKey() override;
     void waitForInput(const Display& display) override;
-    void bell() override;
+    void bell() override { screen_->bell(); }
 
 private:
-    void present(const Display& display);
-    void drawCell(int row, int column, std::uint8_t code);
     bool readAvailable();
     void handleSignals();
+    void suspend();
     void addTerminfoKeys();
 
-    struct screen* screen_ = nullptr;
+    std::unique_ptr<CursesScreen> screen_;
     KeyDecoder decoder_;
-    bool unicode_ = false;
-    bool resized_ = false;
-    int cursorState_ = -1;
+    bool suspendPending_ = false;
 };
 
 }  // namespace thymewise

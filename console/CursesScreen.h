@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "console/Display.h"
+
+struct screen;
+
+namespace thymewise {
+
+// The terminal's screen through ncursesw: shows the display model as one update,
+// with only the cells that changed sent. Building one takes the screen over.
+class CursesScreen {
+public:
+    CursesScreen(std::FILE* out, std::FILE* in);  // throws StartupError
+    ~CursesScreen();
+    CursesScreen(const CursesScreen&) = delete;
+    CursesScreen& operator=(const CursesScreen&) = delete;
+
+    void present(const Display& display);
+    void bell() { bellPending_ = true; }  // rung with the next update, however many asked
+
+    // The window's size changed; the next update redraws everything.
+    void resize();
+    // Gives the terminal back for a while (suspend); the next update takes it again.
+    void leave();
+    bool fits() const;
+
+private:
+    void drawModel(const Display& display);
+    void drawTooSmall();
+    void drawCell(int row, int column, std::uint8_t code);
+    void setCursor(int state);
+
+    struct screen* screen_ = nullptr;
+    int outFd_;
+    bool unicode_ = false;
+    bool color_ = false;
+    bool bellPending_ = false;
+    bool repaint_ = false;
+    int cursorState_ = -1;
+};
+
+}  // namespace thymewise
