@@ -67,6 +67,7 @@ class PtySession {
     void resize(int rows, int cols);  // the kernel tells the child with SIGWINCH
     void closeMaster();               // the terminal going away: the child sees a hangup
     void signal(int sig);
+    pid_t pid() const { return pid_; }
     std::string termiosSnapshot() const;  // the slave's modes, comparable as a string
 
   private:
