@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     ScriptedTerminal& type(Key key);
     ScriptedTerminal& type(std::string_view ascii);  // each byte one key
     ScriptedTerminal& pause();
+    // Called when the program waits and the script is used up, with what it shows;
+    // it may type more. Without it, or if it types nothing, the script ends.
+    void whenUsedUp(std::function<void(const Display&)> refill) { refill_ = std::move(refill); }
 
     std::optional<Key> readKey() override;
     void waitForInput(const Display& display) override;
@@ -31,6 +35,7 @@ public:
 private:
     std::deque<std::optional<Key>> script_;  // nullopt: no key pending at that moment
     std::vector<Display> shown_;
+    std::function<void(const Display&)> refill_;
     int bells_ = 0;
 };
 
