@@ -24,6 +24,8 @@ public:
     std::string pollKey();
     // Blocks until a key may be pending, showing the display first.
     void waitForInput();
+    // Shows the display now, as when the program ends.
+    void present() { terminal_.show(display_); }
 
     // Asks with prompt and "? " until a number is typed and ended with Enter.
     // Ctrl-C or Ctrl-Break while typing ends the program (throws ProgramEnd).

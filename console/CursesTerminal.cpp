@@ -149,9 +149,13 @@ std::optional<Key> CursesTerminal::readKey() {
     }
 }
 
-void CursesTerminal::waitForInput(const Display& display) {
+void CursesTerminal::show(const Display& display) {
     if (suspendPending_) suspend();
     screen_->present(display);
+}
+
+void CursesTerminal::waitForInput(const Display& display) {
+    show(display);
     for (;;) {
         bool taking = screen_->fits();
         // Not taking keys, poll still reports a hang-up on the terminal.
@@ -167,8 +171,7 @@ void CursesTerminal::waitForInput(const Display& display) {
         if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (fds[0].revents & POLLIN) == 0) terminalLost();
         if (fds[1].revents != 0) {
             handleSignals();
-            if (suspendPending_) suspend();
-            screen_->present(display);
+            show(display);
             if (screen_->fits() && decoder_.holding()) return;
         }
         if ((fds[0].revents & POLLIN) != 0) return;

@@ -20,6 +20,7 @@ public:
     CursesTerminal& operator=(const CursesTerminal&) = delete;
 
     std::optional<Key> readKey() override;
+    void show(const Display& display) override;
     void waitForInput(const Display& display) override;
     void bell() override { screen_->bell(); }
 

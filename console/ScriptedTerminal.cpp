@@ -28,7 +28,7 @@ std::optional<Key> ScriptedTerminal::readKey() {
 }
 
 void ScriptedTerminal::waitForInput(const Display& display) {
-    shown_.push_back(display);
+    show(display);
     if (script_.empty() && refill_) refill_(display);
     if (script_.empty()) throw ScriptEnd{};
 }

@@ -25,6 +25,7 @@ public:
     void whenUsedUp(std::function<void(const Display&)> refill) { refill_ = std::move(refill); }
 
     std::optional<Key> readKey() override;
+    void show(const Display& display) override { shown_.push_back(display); }
     void waitForInput(const Display& display) override;
     void bell() override { ++bells_; }
 

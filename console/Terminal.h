@@ -14,7 +14,9 @@ public:
 
     // A key already typed, without waiting.
     virtual std::optional<Key> readKey() = 0;
-    // Shows the display as one update, then blocks until input may have come.
+    // Shows the display as one update.
+    virtual void show(const Display& display) = 0;
+    // Shows the display, then blocks until input may have come.
     virtual void waitForInput(const Display& display) = 0;
     virtual void bell() = 0;
 };

@@ -12,6 +12,7 @@ int run() {
     thymewise::CursesTerminal terminal;
     thymewise::Console console(terminal);
     thymewise::runScreenLoop(console);
+    console.present();  // the cleared screen is the last the terminal shows
     return 0;
 }
 

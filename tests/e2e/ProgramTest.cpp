@@ -141,6 +141,16 @@ INSTANTIATE_TEST_SUITE_P(Program, ExitPaths, ::testing::Values(
     ExitPath{"sighup", [](PtySession& s) { s.signal(SIGHUP); }, false, SIGHUP}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Program, EscapeLeavesTheScreenClearedWhereThereIsNoAlternateScreen) {
+    PtySession session = start({.env = {"TERM=vt100"}});
+    toMainMenu(session);
+    session.send("\x1b");
+    auto result = session.waitForExit();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 0);
+    EXPECT_EQ(session.rows(), std::vector<std::string>(25)) << session.screen();
+}
+
 TEST(Program, EndsWhenTheTerminalGoesAway) {
     PtySession session = start();
     toMainMenu(session);
