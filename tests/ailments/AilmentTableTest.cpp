@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ailments/AilmentList.h"
+#include "tests/ailments/Screens.h"
 
 namespace thymewise {
 namespace {
@@ -58,27 +59,9 @@ TEST(AilmentTable, FindsOnlyExactWholeNumbers) {
     for (float value : {0.0f, 70.0f, 2.5f, 69.9f, -1.0f, 1.0000001f}) EXPECT_EQ(findAilmentEntry(value), nullptr) << value;
 }
 
-TEST(AilmentList, LinesBuiltFromTheTableAreTheList) {
-    EXPECT_EQ(ailmentListLines(), (std::vector<std::string>{
-        " 1.Acne              19.Cramps (Leg)      37.Heartburn         55.Pancreas",
-        " 2.After Pain        20.Cramps (Stomach)  38.H/Blood Press     56.Poultice",
-        " 3.Age Spots         21.Diabetes          39.Hypoglycemia      57.Prostate",
-        " 4.Aging             22.Diarrhea          40.Indigestion       58.Psoriasis",
-        " 5.Anemia            23.Digestive Aid     41.Infection         59.Respirtory",
-        " 6.Arthritis         24.Diuretic          42.Impotence         60.Rheumatism",
-        " 7.Asthma            25.Ear Infection     43.Insomnia          61.Sex Stimulant",
-        " 8.Bladder           26.Endurance         44.Jaundice          62.Sinus",
-        " 9.Blood Purifier    27.Energy            45.Kidneys           63.Sore Throat",
-        "10.Boils             28.Fatigue (Mental)  46.Liver             64.Spleen",
-        "11.Bowels            29.Female Complaints 47.L/Blood Press     65.Thyroid",
-        "12.Canker Sores      30.Fever             48.Lungs             66.Tonic",
-        "13.Circulation       31.Flu               49.Menopause         67.Ulcers",
-        "14.Cleansing         32.Gall Bladder      50.Nasual Passages   68.Vitality",
-        "15.Colds             33.Gas Pains         51.Nausea (AM Sick)  69.Voice",
-        "16.Colic             34.Hangover          52.Nervous Tension   70.Exit Program",
-        "17.Constipation      35.Headache          53.Obesity",
-        "18.Coughs            36.Heart             54.Pain",
-    }));
+TEST(AilmentList, LinesBuiltFromTheTableAreTheListsRows) {
+    const std::vector<std::string>& screen = testing::ailmentListScreen;
+    EXPECT_EQ(ailmentListLines(), std::vector<std::string>(screen.begin() + 2, screen.begin() + 20));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <system_error>
 #include <thread>
 
+#include "console/Utf8.h"
+
 namespace thymewise::e2e {
 
 namespace {
@@ -34,26 +36,6 @@ int millisUntil(std::chrono::steady_clock::time_point deadline) {
     auto left =
         std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX));
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    auto add = [&out](std::uint32_t byte) { out.push_back(static_cast<char>(byte)); };
-    if (cp > 0x10FFFF) cp = 0xFFFD;
-    if (cp < 0x80) {
-        add(cp);
-    } else if (cp < 0x800) {
-        add(0xC0 | (cp >> 6));
-        add(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        add(0xE0 | (cp >> 12));
-        add(0x80 | ((cp >> 6) & 0x3F));
-        add(0x80 | (cp & 0x3F));
-    } else {
-        add(0xF0 | (cp >> 18));
-        add(0x80 | ((cp >> 12) & 0x3F));
-        add(0x80 | ((cp >> 6) & 0x3F));
-        add(0x80 | (cp & 0x3F));
-    }
 }
 
 void appendCell(std::string& out, const VTermScreenCell& cell) {
