@@ -79,9 +79,9 @@ const AilmentTable ailmentTable = {{
 // clang-format on
 
 const AilmentEntry* findAilmentEntry(float value) {
-    auto found = std::find_if(ailmentTable.begin(), ailmentTable.end(), [value](const AilmentEntry& entry) {
-        return static_cast<float>(entry.number) == value;
-    });
+    auto found = std::find_if(
+        ailmentTable.begin(), ailmentTable.end(),
+        [value](const AilmentEntry& entry) { return static_cast<float>(entry.number) == value; });
     return found == ailmentTable.end() ? nullptr : &*found;
 }
 

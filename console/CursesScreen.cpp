@@ -19,12 +19,18 @@ constexpr short colorPair = 1;
 
 chtype lineDrawing(std::uint8_t code) {
     switch (code) {
-        case 179: case 186: return ACS_VLINE;
-        case 196: case 205: return ACS_HLINE;
-        case 201: case 218: return ACS_ULCORNER;
-        case 187: case 191: return ACS_URCORNER;
-        case 200: case 192: return ACS_LLCORNER;
-        case 188: case 217: return ACS_LRCORNER;
+        case 179:
+        case 186: return ACS_VLINE;
+        case 196:
+        case 205: return ACS_HLINE;
+        case 201:
+        case 218: return ACS_ULCORNER;
+        case 187:
+        case 191: return ACS_URCORNER;
+        case 200:
+        case 192: return ACS_LLCORNER;
+        case 188:
+        case 217: return ACS_LRCORNER;
         default: return static_cast<unsigned char>(cp437AsciiStandIn(code));
     }
 }
@@ -45,7 +51,8 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in) : outFd_(fileno(out)) 
     nonl();
     typeahead(-1);  // ncurses must never read the keys itself
     intrflush(stdscr, FALSE);
-    color_ = has_colors() && start_color() == OK && init_pair(colorPair, COLOR_WHITE, COLOR_BLACK) == OK;
+    color_ =
+        has_colors() && start_color() == OK && init_pair(colorPair, COLOR_WHITE, COLOR_BLACK) == OK;
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
@@ -95,7 +102,8 @@ void CursesScreen::present(const Display& display) {
 
 void CursesScreen::drawModel(const Display& display) {
     for (int row = 1; row <= Display::rows; ++row) {
-        for (int column = 1; column <= Display::columns; ++column) drawCell(row, column, display.cell(row, column));
+        for (int column = 1; column <= Display::columns; ++column)
+            drawCell(row, column, display.cell(row, column));
     }
     move(display.cursorRow() - 1, std::min(display.cursorColumn(), Display::columns) - 1);
 }

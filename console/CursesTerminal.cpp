@@ -126,7 +126,8 @@ void CursesTerminal::addTerminfoKeys() {
         {"kpp", scan::pageUp},  {"knp", scan::pageDown}, {"kich1", scan::insert},
         {"kdch1", scan::del},   {"kf11", scan::f11},     {"kf12", scan::f12}};
     auto add = [this](const char* capability, std::uint8_t scanCode) {
-        if (auto sequence = terminfoString(capability)) decoder_.addSequence(*sequence, Key::scanCode(scanCode));
+        if (auto sequence = terminfoString(capability))
+            decoder_.addSequence(*sequence, Key::scanCode(scanCode));
     };
     for (const Named& key : keys) add(key.capability, key.scanCode);
     for (int n = 1; n <= 10; ++n) {
@@ -168,7 +169,9 @@ void CursesTerminal::waitForInput(const Display& display) {
             decoder_.flush();
             return;
         }
-        if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (fds[0].revents & POLLIN) == 0) terminalLost();
+        if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+            (fds[0].revents & POLLIN) == 0)
+            terminalLost();
         if (fds[1].revents != 0) {
             handleSignals();
             show(display);

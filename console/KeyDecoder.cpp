@@ -28,8 +28,10 @@ std::optional<Key> cursorKey(char final) {
         case 'D': return Key::scanCode(scan::left);
         case 'H': return Key::scanCode(scan::home);
         case 'F': return Key::scanCode(scan::end);
-        case 'P': case 'Q': case 'R': case 'S':
-            return Key::scanCode(static_cast<std::uint8_t>(scan::f1 + (final - 'P')));
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S': return Key::scanCode(static_cast<std::uint8_t>(scan::f1 + (final - 'P')));
         case 'Z': return Key::scanCode(15);  // Shift-Tab
         default: return std::nullopt;
     }
@@ -38,10 +40,12 @@ std::optional<Key> cursorKey(char final) {
 // The keys of "ESC [ n ~", by n.
 std::optional<Key> tildeKey(int n) {
     switch (n) {
-        case 1: case 7: return Key::scanCode(scan::home);
+        case 1:
+        case 7: return Key::scanCode(scan::home);
         case 2: return Key::scanCode(scan::insert);
         case 3: return Key::scanCode(scan::del);
-        case 4: case 8: return Key::scanCode(scan::end);
+        case 4:
+        case 8: return Key::scanCode(scan::end);
         case 5: return Key::scanCode(scan::pageUp);
         case 6: return Key::scanCode(scan::pageDown);
         case 23: return Key::scanCode(scan::f11);
@@ -58,7 +62,8 @@ Step scanCsi(std::string_view bytes) {
     if (bytes.size() > 2 && bytes[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A-E
         if (bytes.size() < 4) return incomplete;
         char f = bytes[3];
-        if (f >= 'A' && f <= 'E') return key(4, Key::scanCode(static_cast<std::uint8_t>(scan::f1 + f - 'A')));
+        if (f >= 'A' && f <= 'E')
+            return key(4, Key::scanCode(static_cast<std::uint8_t>(scan::f1 + f - 'A')));
         return nothing(4);
     }
     if (bytes.size() > 2 && bytes[2] == 'M') {  // an X10 mouse report carries three raw bytes
@@ -127,7 +132,8 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 void KeyDecoder::addSequence(std::string sequence, Key k) {
-    if (sequence.size() > 1 && sequence.front() == esc) sequences_.push_back({std::move(sequence), k});
+    if (sequence.size() > 1 && sequence.front() == esc)
+        sequences_.push_back({std::move(sequence), k});
 }
 
 void KeyDecoder::feed(std::string_view bytes) {
@@ -141,7 +147,8 @@ std::optional<Key> KeyDecoder::next() {
         if (step.found == Found::Incomplete) {
             if (!flushing_) return std::nullopt;
             // Nothing more came: a lone Escape is the key, any other fragment is dropped.
-            step = buffer_ == "\x1b" ? key(1, Key::character(keycode::escape)) : nothing(buffer_.size());
+            step = buffer_ == "\x1b" ? key(1, Key::character(keycode::escape))
+                                     : nothing(buffer_.size());
         }
         buffer_.erase(0, step.length);
         if (step.found == Found::Key) return step.key;

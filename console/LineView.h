@@ -21,8 +21,8 @@ private:
     void placeCursor(int offset, bool atEnd);
 
     Display& display_;
-    int start_;                // cell offset from the top-left corner
-    std::size_t shown_ = 0;    // typed characters on the display now
+    int start_;              // cell offset from the top-left corner
+    std::size_t shown_ = 0;  // typed characters on the display now
 };
 
 }  // namespace thymewise

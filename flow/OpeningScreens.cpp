@@ -13,7 +13,8 @@ namespace {
 void printPublisher(Console& console, int firstRow) {
     for (std::size_t i = 0; i < publisherLines.size(); ++i) {
         auto length = static_cast<int>(publisherLines[i].size());
-        printLineAt(console, firstRow + static_cast<int>(i), 40 - (length + 1) / 2, publisherLines[i]);
+        printLineAt(console, firstRow + static_cast<int>(i), 40 - (length + 1) / 2,
+                    publisherLines[i]);
     }
 }
 
@@ -32,12 +33,17 @@ ScreenId showTitleScreen(Console& console) {
 
 ScreenId showNoticeScreen(Console& console) {
     drawFrame(console);
-    printLineAt(console, 3, 3, "This program is not intended to replace the services of a physician.");
-    printLineAt(console, 4, 3, "A physician should be consulted when an ailment logically requires his");
+    printLineAt(console, 3, 3,
+                "This program is not intended to replace the services of a physician.");
+    printLineAt(console, 4, 3,
+                "A physician should be consulted when an ailment logically requires his");
     printLineAt(console, 5, 3, "services.");
-    printLineAt(console, 7, 3, "These herbs can be purchased at any natural food store or health food store");
-    printLineAt(console, 8, 3, "and anyone with an ailment would do well to use some of the herbs mentioned.");
-    printLineAt(console, 10, 3, "If this program is helpful to you, any donation sent will be appreciated.");
+    printLineAt(console, 7, 3,
+                "These herbs can be purchased at any natural food store or health food store");
+    printLineAt(console, 8, 3,
+                "and anyone with an ailment would do well to use some of the herbs mentioned.");
+    printLineAt(console, 10, 3,
+                "If this program is helpful to you, any donation sent will be appreciated.");
     printPublisher(console, 12);
     waitForAnyKey(console, 20);
     return ScreenId::MainMenu;

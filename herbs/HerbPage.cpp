@@ -9,7 +9,8 @@ namespace thymewise {
 void showHerbPage(Console& console, const HerbEntry& entry) {
     drawFrame(console);
     printLineAt(console, 3, entry.titleColumn, entry.title);
-    for (const NoteLine& line : entry.noteLines()) printLineAt(console, line.row, line.column, line.text);
+    for (const NoteLine& line : entry.noteLines())
+        printLineAt(console, line.row, line.column, line.text);
     waitForAnyKey(console, 20);
 }
 

@@ -4,7 +4,8 @@
 
 namespace thymewise {
 
-float promptForNumber(Console& console, int row, int column, std::string_view prompt, float maximum) {
+float promptForNumber(Console& console, int row, int column, std::string_view prompt,
+                      float maximum) {
     for (;;) {
         console.locate(row, column);
         float value = console.inputNumber(prompt);

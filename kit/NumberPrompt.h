@@ -8,7 +8,8 @@ namespace thymewise {
 
 // Asks at (row, column) until a number from 1 to maximum is entered; a value out of
 // range gets a beep and the question again from the same cell.
-float promptForNumber(Console& console, int row, int column, std::string_view prompt, float maximum);
+float promptForNumber(Console& console, int row, int column, std::string_view prompt,
+                      float maximum);
 
 // As promptForNumber, but a value that is not a whole number is refused in the same way.
 int promptForChoice(Console& console, int row, int column, std::string_view prompt, int maximum);

@@ -19,7 +19,8 @@ std::vector<std::string> numberedListLines(std::span<const ListItem> items, int 
     std::vector<std::string> lines(static_cast<std::size_t>(linesPerColumn));
     for (std::size_t i = 0; i < items.size(); ++i) {
         std::string& line = lines[i % lines.size()];
-        if (!line.empty()) line.resize(std::max(line.size(), (i / lines.size()) * columnWidth), ' ');
+        if (!line.empty())
+            line.resize(std::max(line.size(), (i / lines.size()) * columnWidth), ' ');
         line += itemText(items[i]);
     }
     return lines;

@@ -29,33 +29,35 @@ TEST_F(AilmentScreensTest, ListAsksForTheAilmentFromColumn53) {
 TEST_F(AilmentScreensTest, RemedyPageOfTheFirstEntry) {
     terminal.pause().type(" ");
     showRemedyPage(console, *findAilmentEntry(1));
-    EXPECT_TRUE(screenIs(terminal.shown().front(), {
-        "╔══════════════════════════════════════════════════════════════════════════════╗",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                          Herbs That Might Help                               ║",
-        "║                          ──────────────────────                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║      ACNE:                                                                   ║",
-        "║                                                                              ║",
-        "║      Chaparral, Sassafras, Dandelion, and Valrean                            ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                         Press Any Key To Continue                            ║",
-        "║                                                                              ║",
-        "╚══════════════════════════════════════════════════════════════════════════════╝",
-        "",
-        "",
-        "",
-    }));
+    EXPECT_TRUE(screenIs(
+        terminal.shown().front(),
+        {
+            "╔══════════════════════════════════════════════════════════════════════════════╗",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                          Herbs That Might Help                               ║",
+            "║                          ──────────────────────                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║      ACNE:                                                                   ║",
+            "║                                                                              ║",
+            "║      Chaparral, Sassafras, Dandelion, and Valrean                            ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                         Press Any Key To Continue                            ║",
+            "║                                                                              ║",
+            "╚══════════════════════════════════════════════════════════════════════════════╝",
+            "",
+            "",
+            "",
+        }));
 }
 
 TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
@@ -64,7 +66,9 @@ TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
         std::size_t before = terminal.shown().size();
         EXPECT_EQ(showAilmentList(console), ScreenId::AilmentList);
         ASSERT_EQ(terminal.shown().size(), before + 2);
-        EXPECT_TRUE(screenIs(terminal.shown().back(), testing::remedyPageScreen(ailmentTable[number - 1]))) << number;
+        EXPECT_TRUE(
+            screenIs(terminal.shown().back(), testing::remedyPageScreen(ailmentTable[number - 1])))
+            << number;
     }
     terminal.pause().type("70\n");
     EXPECT_EQ(showAilmentList(console), ScreenId::MainMenu);

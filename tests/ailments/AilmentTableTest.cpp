@@ -1,10 +1,9 @@
-#include "ailments/AilmentTable.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 
 #include "ailments/AilmentList.h"
+#include "ailments/AilmentTable.h"
 #include "tests/ailments/Screens.h"
 
 namespace thymewise {
@@ -22,7 +21,8 @@ TEST(AilmentTable, EntriesAreNumberedInOrderAndFitTheirPage) {
         EXPECT_GE(entry.herbsText.size(), 9u);
         EXPECT_LE(8 + entry.herbsText.size() - 1, 71u);  // the herbs by column 71
         EXPECT_EQ(entry.heading.back(), ':');
-        for (char c : std::string(entry.listLabel) + std::string(entry.heading) + std::string(entry.herbsText))
+        for (char c : std::string(entry.listLabel) + std::string(entry.heading) +
+                          std::string(entry.herbsText))
             EXPECT_TRUE(c >= 32 && c < 127) << "not printable ASCII: " << int(c);
     }
 }
@@ -35,12 +35,14 @@ TEST(AilmentTable, KeepsItsTextsAsWritten) {
         const char* herbs;
     };
     for (const Row& row : {
-             Row{2, "After Pain", "AFTER PAIN (Childbirth):", "St. Johnswort, Rosemary and Black Cohosh"},
+             Row{2, "After Pain",
+                 "AFTER PAIN (Childbirth):", "St. Johnswort, Rosemary and Black Cohosh"},
              Row{34, "Hangover", "HANGOVER:", "Capsicum, Wood Betony, Scullcap, Valerian Root."},
              Row{41, "Infection", "INFECTION:", "Cayenne, Golden Seal"},
              Row{42, "Impotence", "IMPOTENCE:", "Damiana, Ginseng, Licorice, Chickweed"},
              Row{47, "L/Blood Press", "LOW BLOOD PRESSURE:", "Dandelion"},
-             Row{51, "Nausea (AM Sick)", "NAUSEA (Morning Sickness):", "Golden Seal, Ginger, Catnip"},
+             Row{51, "Nausea (AM Sick)",
+                 "NAUSEA (Morning Sickness):", "Golden Seal, Ginger, Catnip"},
              Row{56, "Poultice", "POLTICE:", "Slipery Elm, Comfrey, Chickweek"},
              Row{59, "Respirtory", "RESPIRATORY:", "Comfrey, Foenugreek, Saw Palmetto"},
              Row{69, "Voice", "VOICE:", "Licorice Root"},
@@ -56,12 +58,14 @@ TEST(AilmentTable, FindsOnlyExactWholeNumbers) {
     EXPECT_EQ(findAilmentEntry(1)->heading, "ACNE:");
     EXPECT_EQ(findAilmentEntry(69)->heading, "VOICE:");
     EXPECT_EQ(findAilmentEntry(10.0f)->number, 10);
-    for (float value : {0.0f, 70.0f, 2.5f, 69.9f, -1.0f, 1.0000001f}) EXPECT_EQ(findAilmentEntry(value), nullptr) << value;
+    for (float value : {0.0f, 70.0f, 2.5f, 69.9f, -1.0f, 1.0000001f})
+        EXPECT_EQ(findAilmentEntry(value), nullptr) << value;
 }
 
 TEST(AilmentList, LinesBuiltFromTheTableAreTheListsRows) {
     const std::vector<std::string>& screen = testing::ailmentListScreen;
-    EXPECT_EQ(ailmentListLines(), std::vector<std::string>(screen.begin() + 2, screen.begin() + 20));
+    EXPECT_EQ(ailmentListLines(),
+              std::vector<std::string>(screen.begin() + 2, screen.begin() + 20));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "console/Console.h"
-
 #include <gtest/gtest.h>
 
+#include "console/Console.h"
 #include "console/ProgramEnd.h"
 #include "console/ScriptedTerminal.h"
 #include "tests/support/ScreenRows.h"
@@ -22,7 +21,10 @@ struct ConsoleTest : ::testing::Test {
 };
 
 TEST_F(ConsoleTest, PollKeyGivesPendingKeysInTheirTextForm) {
-    terminal.type("a").type(Key::scanCode(scan::up)).type(Key::ctrlBreak()).type(Key::character(27));
+    terminal.type("a")
+        .type(Key::scanCode(scan::up))
+        .type(Key::ctrlBreak())
+        .type(Key::character(27));
     EXPECT_EQ(console.pollKey(), "a");
     EXPECT_EQ(console.pollKey(), std::string("\0H", 2));
     EXPECT_EQ(console.pollKey(), "");  // Ctrl-Break is dropped
@@ -61,7 +63,9 @@ TEST_F(ConsoleTest, OlderTextRightOfTheTypingStaysUntilTypedOver) {
 }
 
 TEST_F(ConsoleTest, DeletedTypingIsErasedFromTheDisplay) {
-    terminal.type("123").type(Key::character(keycode::backspace)).type(Key::character(keycode::escape))
+    terminal.type("123")
+        .type(Key::character(keycode::backspace))
+        .type(Key::character(keycode::escape))
         .type("7\n");
     EXPECT_EQ(ask(3, 1), 7);
     EXPECT_EQ(console.display().rowText(3), "Number ? 7");
@@ -116,7 +120,11 @@ TEST_F(ConsoleTest, LongTypingWrapsAndScrollsPastRow24) {
 }
 
 TEST_F(ConsoleTest, BreakPrintsAfterTheTypedTextAndEndsAfterAKey) {
-    terminal.type("12").type(Key::scanCode(scan::home)).type(Key::character(keycode::ctrlC)).pause().type("z");
+    terminal.type("12")
+        .type(Key::scanCode(scan::home))
+        .type(Key::character(keycode::ctrlC))
+        .pause()
+        .type("z");
     try {
         ask(5, 1);
         FAIL() << "the break did not end the program";

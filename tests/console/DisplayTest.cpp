@@ -1,8 +1,8 @@
-#include "console/Display.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "console/Display.h"
 
 namespace thymewise {
 namespace {

@@ -1,9 +1,9 @@
-#include "console/LineEditor.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "console/LineEditor.h"
 
 namespace thymewise {
 namespace {
@@ -46,24 +46,29 @@ TEST_P(LineEditing, LeavesTextAndCursor) {
     EXPECT_EQ(editor.cursor(), GetParam().cursor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, LineEditing, ::testing::Values(
-    Editing{"typing appends", typed("123"), "123", 3},
-    Editing{"overwrites by default", typed("123") + std::vector{home} + typed("9"), "923", 1},
-    Editing{"insert after Ins", typed("123") + std::vector{home, ins} + typed("9"), "9123", 1},
-    Editing{"Ins toggles back", typed("12") + std::vector{home, ins, ins} + typed("9"), "92", 1},
-    Editing{"backspace deletes left", typed("123") + std::vector{left, backspace}, "13", 1},
-    Editing{"backspace at start", typed("1") + std::vector{home, backspace}, "1", 0},
-    Editing{"del deletes at cursor", typed("123") + std::vector{home, del}, "23", 0},
-    Editing{"del at end", typed("12") + std::vector{del}, "12", 2},
-    Editing{"left stops at start", typed("1") + std::vector{left, left}, "1", 0},
-    Editing{"right stops at end", typed("12") + std::vector{home, right, right, right}, "12", 2},
-    Editing{"end", typed("123") + std::vector{home, end}, "123", 3},
-    Editing{"escape erases", typed("123") + std::vector{escape}, "", 0},
-    Editing{"escape then type", typed("12") + std::vector{escape} + typed("7"), "7", 1},
-    Editing{"code page 437 character", std::vector{Key::character(130)}, "\x82", 1},
-    Editing{"control keys do nothing", std::vector{Key::character(1), Key::character(9)}, "", 0},
-    Editing{"function keys do nothing", std::vector{Key::scanCode(scan::f1)}, "", 0},
-    Editing{"foreign character not taken", std::vector{Key::foreign(0x4E2D)}, "", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEditing,
+    ::testing::Values(
+        Editing{"typing appends", typed("123"), "123", 3},
+        Editing{"overwrites by default", typed("123") + std::vector{home} + typed("9"), "923", 1},
+        Editing{"insert after Ins", typed("123") + std::vector{home, ins} + typed("9"), "9123", 1},
+        Editing{"Ins toggles back", typed("12") + std::vector{home, ins, ins} + typed("9"), "92",
+                1},
+        Editing{"backspace deletes left", typed("123") + std::vector{left, backspace}, "13", 1},
+        Editing{"backspace at start", typed("1") + std::vector{home, backspace}, "1", 0},
+        Editing{"del deletes at cursor", typed("123") + std::vector{home, del}, "23", 0},
+        Editing{"del at end", typed("12") + std::vector{del}, "12", 2},
+        Editing{"left stops at start", typed("1") + std::vector{left, left}, "1", 0},
+        Editing{"right stops at end", typed("12") + std::vector{home, right, right, right}, "12",
+                2},
+        Editing{"end", typed("123") + std::vector{home, end}, "123", 3},
+        Editing{"escape erases", typed("123") + std::vector{escape}, "", 0},
+        Editing{"escape then type", typed("12") + std::vector{escape} + typed("7"), "7", 1},
+        Editing{"code page 437 character", std::vector{Key::character(130)}, "\x82", 1},
+        Editing{"control keys do nothing", std::vector{Key::character(1), Key::character(9)}, "",
+                0},
+        Editing{"function keys do nothing", std::vector{Key::scanCode(scan::f1)}, "", 0},
+        Editing{"foreign character not taken", std::vector{Key::foreign(0x4E2D)}, "", 0}));
 
 TEST(LineEditor, EnterEndsAndCtrlCOrBreakBreaks) {
     LineEditor editor;
@@ -83,7 +88,8 @@ TEST(LineEditor, BellOnVerticalKeysAndForeignCharacters) {
 
 TEST(LineEditor, BellBeyond255CharactersButOverwritingStillWorks) {
     LineEditor editor;
-    for (int i = 0; i < 255; ++i) ASSERT_EQ(editor.apply(Key::character('1')), EditResult::Continue);
+    for (int i = 0; i < 255; ++i)
+        ASSERT_EQ(editor.apply(Key::character('1')), EditResult::Continue);
     EXPECT_EQ(editor.apply(Key::character('2')), EditResult::Bell);
     editor.apply(Key::scanCode(scan::insert));
     editor.apply(Key::scanCode(scan::home));

@@ -1,9 +1,9 @@
-#include "console/NumberReader.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <string>
+
+#include "console/NumberReader.h"
 
 namespace thymewise {
 namespace {
@@ -29,35 +29,45 @@ constexpr auto Ok = NumberStatus::Ok;
 constexpr auto Redo = NumberStatus::RedoFromStart;
 constexpr auto Overflow = NumberStatus::Overflow;
 
-INSTANTIATE_TEST_SUITE_P(Plain, ReadNumber, ::testing::Values(
-    Reading{"7", Ok, 7}, Reading{"70", Ok, 70}, Reading{"007", Ok, 7},
-    Reading{"2.5", Ok, 2.5f}, Reading{".5", Ok, 0.5f}, Reading{"10.", Ok, 10},
-    Reading{"10.0", Ok, 10}, Reading{"0.99", Ok, 0.99f}, Reading{"70.01", Ok, 70.01f}));
+INSTANTIATE_TEST_SUITE_P(Plain, ReadNumber,
+                         ::testing::Values(Reading{"7", Ok, 7}, Reading{"70", Ok, 70},
+                                           Reading{"007", Ok, 7}, Reading{"2.5", Ok, 2.5f},
+                                           Reading{".5", Ok, 0.5f}, Reading{"10.", Ok, 10},
+                                           Reading{"10.0", Ok, 10}, Reading{"0.99", Ok, 0.99f},
+                                           Reading{"70.01", Ok, 70.01f}));
 
-INSTANTIATE_TEST_SUITE_P(Signs, ReadNumber, ::testing::Values(
-    Reading{"-3", Ok, -3}, Reading{"+3", Ok, 3}, Reading{"-", Ok, 0}, Reading{"+-3", Redo, 0},
-    Reading{"--3", Redo, 0}, Reading{"3-", Redo, 0}));
+INSTANTIATE_TEST_SUITE_P(Signs, ReadNumber,
+                         ::testing::Values(Reading{"-3", Ok, -3}, Reading{"+3", Ok, 3},
+                                           Reading{"-", Ok, 0}, Reading{"+-3", Redo, 0},
+                                           Reading{"--3", Redo, 0}, Reading{"3-", Redo, 0}));
 
-INSTANTIATE_TEST_SUITE_P(Exponents, ReadNumber, ::testing::Values(
-    Reading{"1E2", Ok, 100}, Reading{"1e2", Ok, 100}, Reading{"1D2", Ok, 100},
-    Reading{"1d2", Ok, 100}, Reading{"25E-1", Ok, 2.5f}, Reading{"1E+1", Ok, 10},
-    Reading{"1E", Ok, 1}, Reading{".5D1", Ok, 5}, Reading{"E5", Redo, 0},
-    Reading{"1E2E3", Redo, 0}, Reading{"1E2.5", Redo, 0}));
+INSTANTIATE_TEST_SUITE_P(Exponents, ReadNumber,
+                         ::testing::Values(Reading{"1E2", Ok, 100}, Reading{"1e2", Ok, 100},
+                                           Reading{"1D2", Ok, 100}, Reading{"1d2", Ok, 100},
+                                           Reading{"25E-1", Ok, 2.5f}, Reading{"1E+1", Ok, 10},
+                                           Reading{"1E", Ok, 1}, Reading{".5D1", Ok, 5},
+                                           Reading{"E5", Redo, 0}, Reading{"1E2E3", Redo, 0},
+                                           Reading{"1E2.5", Redo, 0}));
 
-INSTANTIATE_TEST_SUITE_P(Blanks, ReadNumber, ::testing::Values(
-    Reading{"", Ok, 0}, Reading{"   ", Ok, 0}, Reading{" 7 ", Ok, 7}, Reading{"1 2", Ok, 12},
-    Reading{"- 1 . 5 E 1", Ok, -15}, Reading{"6 9", Ok, 69}));
+INSTANTIATE_TEST_SUITE_P(Blanks, ReadNumber,
+                         ::testing::Values(Reading{"", Ok, 0}, Reading{"   ", Ok, 0},
+                                           Reading{" 7 ", Ok, 7}, Reading{"1 2", Ok, 12},
+                                           Reading{"- 1 . 5 E 1", Ok, -15},
+                                           Reading{"6 9", Ok, 69}));
 
-INSTANTIATE_TEST_SUITE_P(NotANumber, ReadNumber, ::testing::Values(
-    Reading{"7abc", Redo, 0}, Reading{"1,2", Redo, 0}, Reading{"abc", Redo, 0},
-    Reading{"1.2.3", Redo, 0}, Reading{".", Ok, 0}, Reading{"$5", Redo, 0},
-    Reading{"1E39abc", Redo, 0}));
+INSTANTIATE_TEST_SUITE_P(NotANumber, ReadNumber,
+                         ::testing::Values(Reading{"7abc", Redo, 0}, Reading{"1,2", Redo, 0},
+                                           Reading{"abc", Redo, 0}, Reading{"1.2.3", Redo, 0},
+                                           Reading{".", Ok, 0}, Reading{"$5", Redo, 0},
+                                           Reading{"1E39abc", Redo, 0}));
 
-INSTANTIATE_TEST_SUITE_P(Overflowing, ReadNumber, ::testing::Values(
-    Reading{"1E39", Overflow, 0}, Reading{"-1E39", Overflow, 0}, Reading{"1D99999999999", Overflow, 0},
-    Reading{"340282366920938463463374607431768211456000", Overflow, 0},
-    Reading{"3.4E38", Ok, 3.4e38f}, Reading{"0.00001E44", Overflow, 0},
-    Reading{"1E-50", Ok, 0}, Reading{"100000E-60", Ok, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Overflowing, ReadNumber,
+    ::testing::Values(Reading{"1E39", Overflow, 0}, Reading{"-1E39", Overflow, 0},
+                      Reading{"1D99999999999", Overflow, 0},
+                      Reading{"340282366920938463463374607431768211456000", Overflow, 0},
+                      Reading{"3.4E38", Ok, 3.4e38f}, Reading{"0.00001E44", Overflow, 0},
+                      Reading{"1E-50", Ok, 0}, Reading{"100000E-60", Ok, 0}));
 
 // Rounded to single precision once, from the text: through a double first, these
 // would round twice and land on the neighbouring float.

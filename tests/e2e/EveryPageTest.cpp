@@ -21,24 +21,29 @@ std::vector<std::string> trimmed(std::vector<std::string> rows) {
 
 // Types each number at the list, checks the whole page and comes back to the list.
 template <typename Table, typename Page>
-void visitEveryPage(PtySession& session, const Table& table, Page page, const std::vector<std::string>& list) {
+void visitEveryPage(PtySession& session, const Table& table, Page page,
+                    const std::vector<std::string>& list) {
     for (const auto& entry : table) {
         SCOPED_TRACE(entry.number);
         session.send(std::to_string(entry.number) + "\r");
         std::vector<std::string> expected = trimmed(page(entry));
-        ASSERT_TRUE(session.waitFor([&] { return session.rows() == expected; })) << session.screen();
+        ASSERT_TRUE(session.waitFor([&] { return session.rows() == expected; }))
+            << session.screen();
         session.send(" ");
-        ASSERT_TRUE(session.waitFor([&] { return session.rows() == trimmed(list); })) << session.screen();
+        ASSERT_TRUE(session.waitFor([&] { return session.rows() == trimmed(list); }))
+            << session.screen();
     }
 }
 
 TEST(EveryPage, OfBothFindersShowsAsItsTableSays) {
     PtySession session({THYMEWISE_PROGRAM});
     session.send("xya");
-    ASSERT_TRUE(session.waitFor([&] { return session.rows() == trimmed(testing::ailmentListScreen); }));
+    ASSERT_TRUE(
+        session.waitFor([&] { return session.rows() == trimmed(testing::ailmentListScreen); }));
     visitEveryPage(session, ailmentTable, testing::remedyPageScreen, testing::ailmentListScreen);
     session.send("70\rh");
-    ASSERT_TRUE(session.waitFor([&] { return session.rows() == trimmed(testing::herbListScreen); }));
+    ASSERT_TRUE(
+        session.waitFor([&] { return session.rows() == trimmed(testing::herbListScreen); }));
     visitEveryPage(session, herbTable, testing::herbPageScreen, testing::herbListScreen);
     session.send("68\r\x1b");
     auto result = session.waitForExit();

@@ -16,7 +16,8 @@ inline const std::string shellLine = "the shell was here";
 // The program started from a shell that printed a line first, so that the screen it
 // came from can be seen again once it ends.
 inline PtySession start(PtySession::Options options = {}) {
-    return PtySession({"/bin/sh", "-c", "echo '" + shellLine + "'; exec " + program}, std::move(options));
+    return PtySession({"/bin/sh", "-c", "echo '" + shellLine + "'; exec " + program},
+                      std::move(options));
 }
 
 // The terminal modes of a pseudo-terminal nobody has touched.
@@ -25,19 +26,24 @@ inline std::string untouchedModes() {
     return idle.termiosSnapshot();
 }
 
-inline ::testing::AssertionResult showsScreen(PtySession& session, const std::vector<std::string>& expected) {
+inline ::testing::AssertionResult showsScreen(PtySession& session,
+                                              const std::vector<std::string>& expected) {
     std::vector<std::string> want;
     for (std::string row : expected) want.push_back(row.erase(row.find_last_not_of(' ') + 1));
-    if (session.waitFor([&] { return session.rows() == want; })) return ::testing::AssertionSuccess();
-    auto failure = ::testing::AssertionFailure() << "the screen is\n" << session.screen() << "\nnot";
+    if (session.waitFor([&] { return session.rows() == want; }))
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "the screen is\n"
+                                                 << session.screen() << "\nnot";
     for (const std::string& row : want) failure << "\n" << row;
     return failure;
 }
 
 // Waits until the row starts with text.
 inline ::testing::AssertionResult showsRow(PtySession& session, int row, const std::string& text) {
-    if (session.waitFor([&] { return session.row(row).starts_with(text); })) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << " is [" << session.row(row) << "], not [" << text << "]";
+    if (session.waitFor([&] { return session.row(row).starts_with(text); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "row " << row << " is [" << session.row(row) << "], not [" << text << "]";
 }
 
 inline void toMainMenu(PtySession& session) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <csignal>
@@ -9,8 +8,8 @@
 #include <vector>
 
 #include "tests/ailments/Screens.h"
-#include "tests/e2e/PtySession.h"
 #include "tests/e2e/ProgramSession.h"
+#include "tests/e2e/PtySession.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
 
@@ -54,7 +53,9 @@ TEST(Program, FindsAnAilmentAndComesBackThroughTheMenu) {
     EXPECT_EQ(session.cursor(), std::make_pair(22, 53));
     session.send("6\r");
     ASSERT_TRUE(showsRow(session, 10, "║      ARTHRITIS:"));
-    ASSERT_TRUE(showsRow(session, 12, "║      Chapparral, Yucca, Aloe Vera, Alfalfa, Black Cohosh, Valerian           ║"));
+    ASSERT_TRUE(showsRow(
+        session, 12,
+        "║      Chapparral, Yucca, Aloe Vera, Alfalfa, Black Cohosh, Valerian           ║"));
     EXPECT_TRUE(session.waitFor([&] { return !session.cursorVisible(); }));
     session.send(" ");
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
@@ -72,7 +73,9 @@ TEST(Program, FindsAHerbAndComesBackThroughTheMenu) {
     EXPECT_EQ(session.cursor(), std::make_pair(22, 51));
     session.send("35\r");
     ASSERT_TRUE(showsRow(session, 3, "║                                   ANISE"));
-    ASSERT_TRUE(showsRow(session, 8, "║                  Anise can be used to sweeten the breath.                    ║"));
+    ASSERT_TRUE(showsRow(
+        session, 8,
+        "║                  Anise can be used to sweeten the breath.                    ║"));
     session.send("\x1bOP");  // F1 dismisses the page like any key
     ASSERT_TRUE(showsScreen(session, testing::herbListScreen));
     session.send("68\r");
@@ -127,18 +130,22 @@ TEST_P(ExitPaths, RestoreTheTerminal) {
     expectTerminalRestored(session, modes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, ExitPaths, ::testing::Values(
-    ExitPath{"escape", [](PtySession& s) { s.send("\x1b"); }, true, 0},
-    ExitPath{"break", [](PtySession& s) {
-        s.send("a");
-        ASSERT_TRUE(s.waitForText("What Is Your Ailment ?"));
-        s.send("12\x03");
-        ASSERT_TRUE(s.waitForText("Hit any key to return to system"));
-        EXPECT_EQ(s.row(22), std::string(29, ' ') + "What Is Your Ailment ? 12*Break*");
-        s.send("z");
-    }, true, 0},
-    ExitPath{"sigterm", [](PtySession& s) { s.signal(SIGTERM); }, false, SIGTERM},
-    ExitPath{"sighup", [](PtySession& s) { s.signal(SIGHUP); }, false, SIGHUP}),
+INSTANTIATE_TEST_SUITE_P(
+    Program, ExitPaths,
+    ::testing::Values(ExitPath{"escape", [](PtySession& s) { s.send("\x1b"); }, true, 0},
+                      ExitPath{"break",
+                               [](PtySession& s) {
+                                   s.send("a");
+                                   ASSERT_TRUE(s.waitForText("What Is Your Ailment ?"));
+                                   s.send("12\x03");
+                                   ASSERT_TRUE(s.waitForText("Hit any key to return to system"));
+                                   EXPECT_EQ(s.row(22), std::string(29, ' ') +
+                                                            "What Is Your Ailment ? 12*Break*");
+                                   s.send("z");
+                               },
+                               true, 0},
+                      ExitPath{"sigterm", [](PtySession& s) { s.signal(SIGTERM); }, false, SIGTERM},
+                      ExitPath{"sighup", [](PtySession& s) { s.signal(SIGHUP); }, false, SIGHUP}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Program, EscapeLeavesTheScreenClearedWhereThereIsNoAlternateScreen) {

@@ -65,12 +65,13 @@ TEST(JobControl, CtrlZStopsWithTheTerminalGivenBackAndFgRedraws) {
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
     const std::string modesWhileRunning = session.termiosSnapshot();
     session.send("\x1a");
-    ASSERT_TRUE(session.waitFor([&] { return !session.altScreen() && session.contains("Stopped"); }))
-        << session.screen();
+    ASSERT_TRUE(session.waitFor([&] {
+        return !session.altScreen() && session.contains("Stopped");
+    })) << session.screen();
     EXPECT_TRUE(session.cursorVisible());
     EXPECT_EQ(session.row(1), shellLine);
     EXPECT_NE(session.termiosSnapshot(), modesWhileRunning);  // no longer raw
-    session.send("\r");  // the shell's read, then fg
+    session.send("\r");                                       // the shell's read, then fg
     EXPECT_TRUE(showsScreen(session, testing::ailmentListScreen));
     session.send("3\r");
     EXPECT_TRUE(session.waitForText("AGE SPOTS:"));
@@ -120,12 +121,14 @@ TEST(Locale, WithoutUtf8FramesAreLineDrawingAndTextsLegible) {
     session.send("x");
     ASSERT_TRUE(session.waitForText("services of a physician."));
     session.waitForStable();
-    EXPECT_EQ(session.row(1), "┌" + [] {
-        std::string line;
-        for (int i = 0; i < 78; ++i) line += "─";
-        return line;
-    }() + "┐");
-    EXPECT_EQ(session.row(5), "│ services.                                                                    │");
+    EXPECT_EQ(
+        session.row(1), "┌" + [] {
+            std::string line;
+            for (int i = 0; i < 78; ++i) line += "─";
+            return line;
+        }() + "┐");
+    EXPECT_EQ(session.row(5),
+              "│ services.                                                                    │");
     EXPECT_EQ(session.row(22).substr(0, 3), "└");
 }
 
@@ -168,16 +171,35 @@ TEST_P(EditingKeys, EditTheNumberBeforeEnter) {
     EXPECT_TRUE(session.waitForText(GetParam().heading)) << session.screen();
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, EditingKeys, ::testing::Values(
-    Editing{"left", "12\x1b[D" "9", "CRAMPS (Leg):"},
-    Editing{"application_left", "12\x1bOD" "9", "CRAMPS (Leg):"},
-    Editing{"home_overwrite", "9\x1bOH" "1\x1bOF" "0", "BOILS:"},
-    Editing{"insert", "3\x1b[H\x1b[2~" "1", "CIRCULATION:"},
-    Editing{"delete", "45\x1b[1~\x1b[3~", "ANEMIA:"},
-    Editing{"backspace", "123\x7f\x7f", "ACNE:"},
-    Editing{"right_end", "1\x1b[H\x1b[C" "6\x1b[4~", "COLIC:"},
-    Editing{"vertical_keys_only_ring", "1\x1b[A\x1b[B\x1b[5~\x1b[6~" "4", "CLEANSING:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Program, EditingKeys,
+                         ::testing::Values(Editing{"left",
+                                                   "12\x1b[D"
+                                                   "9",
+                                                   "CRAMPS (Leg):"},
+                                           Editing{"application_left",
+                                                   "12\x1bOD"
+                                                   "9",
+                                                   "CRAMPS (Leg):"},
+                                           Editing{"home_overwrite",
+                                                   "9\x1bOH"
+                                                   "1\x1bOF"
+                                                   "0",
+                                                   "BOILS:"},
+                                           Editing{"insert",
+                                                   "3\x1b[H\x1b[2~"
+                                                   "1",
+                                                   "CIRCULATION:"},
+                                           Editing{"delete", "45\x1b[1~\x1b[3~", "ANEMIA:"},
+                                           Editing{"backspace", "123\x7f\x7f", "ACNE:"},
+                                           Editing{"right_end",
+                                                   "1\x1b[H\x1b[C"
+                                                   "6\x1b[4~",
+                                                   "COLIC:"},
+                                           Editing{"vertical_keys_only_ring",
+                                                   "1\x1b[A\x1b[B\x1b[5~\x1b[6~"
+                                                   "4",
+                                                   "CLEANSING:"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Messages, OverflowThenRedoScrollTheTextArea) {
     PtySession session = start();

@@ -1,8 +1,7 @@
-#include "flow/MainMenu.h"
-
 #include <gtest/gtest.h>
 
 #include "console/ScriptedTerminal.h"
+#include "flow/MainMenu.h"
 #include "tests/flow/Screens.h"
 #include "tests/support/ScreenRows.h"
 
@@ -25,16 +24,24 @@ TEST_F(MainMenuTest, DrawsTheMenuFromAClearedScreen) {
 }
 
 TEST_F(MainMenuTest, LettersInEitherCaseOpenTheirFinders) {
-    for (auto [key, next] : {std::pair{"H", ScreenId::HerbList}, {"h", ScreenId::HerbList},
-                             {"A", ScreenId::AilmentList}, {"a", ScreenId::AilmentList}}) {
+    for (auto [key, next] : {std::pair{"H", ScreenId::HerbList},
+                             {"h", ScreenId::HerbList},
+                             {"A", ScreenId::AilmentList},
+                             {"a", ScreenId::AilmentList}}) {
         terminal.type(key);
         EXPECT_EQ(showMainMenu(console), next) << key;
     }
 }
 
 TEST_F(MainMenuTest, OtherKeysAreIgnoredSilently) {
-    terminal.type("\r 5zq\x08\x03").type(Key::scanCode(scan::up)).type(Key::scanCode(scan::f1))
-        .type(Key::scanCode(scan::f12)).type(Key::ctrlBreak()).type(Key::foreign(0x4E2D)).pause().type("a");
+    terminal.type("\r 5zq\x08\x03")
+        .type(Key::scanCode(scan::up))
+        .type(Key::scanCode(scan::f1))
+        .type(Key::scanCode(scan::f12))
+        .type(Key::ctrlBreak())
+        .type(Key::foreign(0x4E2D))
+        .pause()
+        .type("a");
     EXPECT_EQ(showMainMenu(console), ScreenId::AilmentList);
     EXPECT_EQ(terminal.bells(), 0);
     EXPECT_TRUE(screenIs(terminal.shown().back(), testing::mainMenuScreen));

@@ -1,8 +1,7 @@
-#include "flow/OpeningScreens.h"
-
 #include <gtest/gtest.h>
 
 #include "console/ScriptedTerminal.h"
+#include "flow/OpeningScreens.h"
 #include "tests/flow/Screens.h"
 #include "tests/support/ScreenRows.h"
 

@@ -1,8 +1,7 @@
-#include "flow/ScreenLoop.h"
-
 #include <gtest/gtest.h>
 
 #include "console/ScriptedTerminal.h"
+#include "flow/ScreenLoop.h"
 #include "tests/ailments/Screens.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"

@@ -14,32 +14,57 @@ namespace {
 Key randomKey(std::mt19937& random) {
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     switch (pick(12)) {
-        case 0: case 1: case 2: return Key::character(static_cast<char32_t>('0' + pick(10)));
+        case 0:
+        case 1:
+        case 2: return Key::character(static_cast<char32_t>('0' + pick(10)));
         case 3: return Key::character(keycode::enter);
         case 4: return Key::character(static_cast<char32_t>(".-+ eEdD"[pick(8)]));
         case 5: return Key::character(static_cast<char32_t>(32 + pick(95)));
         case 6: return Key::character(static_cast<char32_t>(1 + pick(31)));  // Ctrl keys, Escape
         case 7: return Key::character(static_cast<char32_t>(128 + pick(128)));
-        case 8: case 9: {
-            constexpr std::uint8_t scans[] = {scan::up, scan::down, scan::left, scan::right, scan::home,
-                                              scan::end, scan::pageUp, scan::pageDown, scan::insert,
-                                              scan::del, scan::f1, 68, scan::f11, scan::f12, 3, 15, 35};
+        case 8:
+        case 9: {
+            constexpr std::uint8_t scans[] = {scan::up,
+                                              scan::down,
+                                              scan::left,
+                                              scan::right,
+                                              scan::home,
+                                              scan::end,
+                                              scan::pageUp,
+                                              scan::pageDown,
+                                              scan::insert,
+                                              scan::del,
+                                              scan::f1,
+                                              68,
+                                              scan::f11,
+                                              scan::f12,
+                                              3,
+                                              15,
+                                              35};
             return Key::scanCode(scans[pick(static_cast<int>(std::size(scans)))]);
         }
         case 10: return Key::foreign(static_cast<char32_t>(0x4E00 + pick(100)));
-        default: return pick(20) == 0 ? Key::ctrlBreak() : Key::character(static_cast<char32_t>("aAhH"[pick(4)]));
+        default:
+            return pick(20) == 0 ? Key::ctrlBreak()
+                                 : Key::character(static_cast<char32_t>("aAhH"[pick(4)]));
     }
 }
 
 // Keys that bring any screen back to the main menu and then leave it.
 void typeTowardsTheEnd(ScriptedTerminal& terminal, const Display& shown) {
-    auto showing = [&](int row, std::string_view text) { return shown.rowText(row).find(text) != std::string::npos; };
+    auto showing = [&](int row, std::string_view text) {
+        return shown.rowText(row).find(text) != std::string::npos;
+    };
     if (showing(13, "Press <ESC> to Exit")) {
         terminal.type("\x1b");
     } else if (showing(22, "What Is Your Ailment ?")) {
-        terminal.type("\x1b" "70\n");
+        terminal.type(
+            "\x1b"
+            "70\n");
     } else if (showing(22, "Your Selection  ?")) {
-        terminal.type("\x1b" "68\n");
+        terminal.type(
+            "\x1b"
+            "68\n");
     } else {
         terminal.type("k");
     }
@@ -50,7 +75,8 @@ TEST(Soak, HundredThousandRandomKeysNeverBreakTheProgram) {
     ScriptedTerminal terminal;
     for (int i = 0; i < 100000; ++i) {
         if (random() % 40 == 0) terminal.pause();
-        if (random() % 2000 == 0) terminal.type(std::string(300, static_cast<char>('1' + random() % 9)));
+        if (random() % 2000 == 0)
+            terminal.type(std::string(300, static_cast<char>('1' + random() % 9)));
         terminal.type(randomKey(random));
     }
     // Once the random keys are used up, keys that steer to the menu and out.
@@ -72,7 +98,8 @@ TEST(Soak, HundredThousandRandomKeysNeverBreakTheProgram) {
             ASSERT_EQ(end.reason, ProgramEnd::Reason::Break);
         } catch (const ScriptedTerminal::ScriptEnd&) {
             std::string screen;
-            for (int row = 1; row <= Display::rows; ++row) screen += terminal.shown().back().rowText(row) + "\n";
+            for (int row = 1; row <= Display::rows; ++row)
+                screen += terminal.shown().back().rowText(row) + "\n";
             FAIL() << "the program did not get back to the main menu and out; it shows\n" << screen;
         }
         ASSERT_LT(runs, 100000);

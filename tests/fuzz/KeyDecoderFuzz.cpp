@@ -20,8 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         decoder.feed(bytes.substr(0, piece));
         bytes.remove_prefix(std::min(piece, bytes.size()));
         while (auto key = decoder.next()) {
-            if (key->kind == thymewise::Key::Kind::Char && (key->value == 0 || key->value > 255)) std::abort();
-            if (thymewise::keyText(*key).empty() && key->kind != thymewise::Key::Kind::Break) std::abort();
+            if (key->kind == thymewise::Key::Kind::Char && (key->value == 0 || key->value > 255))
+                std::abort();
+            if (thymewise::keyText(*key).empty() && key->kind != thymewise::Key::Kind::Break)
+                std::abort();
             ++keys;
         }
     }

@@ -24,7 +24,8 @@ thymewise::Key keyFrom(std::uint8_t kind, std::uint8_t value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     thymewise::Display display;
-    display.locate(1 + data[0] % thymewise::Display::rows, 1 + data[1] % (thymewise::Display::columns + 1));
+    display.locate(1 + data[0] % thymewise::Display::rows,
+                   1 + data[1] % (thymewise::Display::columns + 1));
     thymewise::LineEditor editor;
     thymewise::LineView view(display);
     for (std::size_t i = 2; i + 1 < size; i += 2) {
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (editor.text().size() > thymewise::LineEditor::maxLength) std::abort();
         if (editor.cursor() > editor.text().size()) std::abort();
         if (display.cursorRow() < 1 || display.cursorRow() > thymewise::Display::rows) std::abort();
-        if (display.cursorColumn() < 1 || display.cursorColumn() > thymewise::Display::columns + 1) std::abort();
+        if (display.cursorColumn() < 1 || display.cursorColumn() > thymewise::Display::columns + 1)
+            std::abort();
     }
     view.placeCursorAtEnd(editor);
     display.newline();

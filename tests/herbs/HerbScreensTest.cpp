@@ -18,25 +18,26 @@ struct HerbScreensTest : ::testing::Test {
 };
 
 TEST(HerbList, LinesBuiltFromTheLabelsAreTheList) {
-    EXPECT_EQ(herbListLines(), (std::vector<std::string>{
-        " 1.Alfalfa        18.Aloe           35.Anise          52.Apple",
-        " 2.Basil          19.Basswood       36.Bay            53.Bearberry",
-        " 3.Beech          20.Birch          37.Blackberry     54.Borage",
-        " 4.Burdock        21.Butternut      38.Cabbage        55.Calendula",
-        " 5.Caraway        22.Catnip         39.Cayenne        56.Chamomile",
-        " 6.Chickweed      23.Chicory        40.Red Clover     57.Comfrey ",
-        " 7.Corn           24.Dandelion      41.Dill           58.Dock",
-        " 8.Echinacea      25.Elder          42.Elecampane     59.Eucalyptus",
-        " 9.Fennel         26.Garlic         43.Ginger         60.Ginseng",
-        "10.Goldenseal     27.Gravelroot     44.Holy Thistle   61.Horehound",
-        "11.Horseradish    28.Horsetail      45.Hyssop         62.Lavender ",
-        "12.Lemon Balm     29.Licorice       46.Marjoram       63.Mint ",
-        "13.Mugwort        30.Mullein        47.Mustard        64.Nettle",
-        "14.Oak            31.Onion          48.Oregon Grape   65.Parsley",
-        "15.Pennyroyal     32.Peony          49.Plantain       66.Poplar",
-        "16.Raspberry      33.Rosemary       50.Sage           67.Slippery Elm",
-        "17.Tarragon       34.Thyme          51.Watercress     68.Exit Program",
-    }));
+    EXPECT_EQ(herbListLines(),
+              (std::vector<std::string>{
+                  " 1.Alfalfa        18.Aloe           35.Anise          52.Apple",
+                  " 2.Basil          19.Basswood       36.Bay            53.Bearberry",
+                  " 3.Beech          20.Birch          37.Blackberry     54.Borage",
+                  " 4.Burdock        21.Butternut      38.Cabbage        55.Calendula",
+                  " 5.Caraway        22.Catnip         39.Cayenne        56.Chamomile",
+                  " 6.Chickweed      23.Chicory        40.Red Clover     57.Comfrey ",
+                  " 7.Corn           24.Dandelion      41.Dill           58.Dock",
+                  " 8.Echinacea      25.Elder          42.Elecampane     59.Eucalyptus",
+                  " 9.Fennel         26.Garlic         43.Ginger         60.Ginseng",
+                  "10.Goldenseal     27.Gravelroot     44.Holy Thistle   61.Horehound",
+                  "11.Horseradish    28.Horsetail      45.Hyssop         62.Lavender ",
+                  "12.Lemon Balm     29.Licorice       46.Marjoram       63.Mint ",
+                  "13.Mugwort        30.Mullein        47.Mustard        64.Nettle",
+                  "14.Oak            31.Onion          48.Oregon Grape   65.Parsley",
+                  "15.Pennyroyal     32.Peony          49.Plantain       66.Poplar",
+                  "16.Raspberry      33.Rosemary       50.Sage           67.Slippery Elm",
+                  "17.Tarragon       34.Thyme          51.Watercress     68.Exit Program",
+              }));
 }
 
 TEST_F(HerbScreensTest, ListAsksOnTheFramesBottomEdgeFromColumn51) {
@@ -50,40 +51,44 @@ TEST_F(HerbScreensTest, ListAsksOnTheFramesBottomEdgeFromColumn51) {
 TEST_F(HerbScreensTest, PageOfMintLeavesRow10Blank) {
     terminal.pause().type(" ");
     showHerbPage(console, *findHerbEntry(63));
-    EXPECT_TRUE(screenIs(terminal.shown().front(), {
-        "╔══════════════════════════════════════════════════════════════════════════════╗",
-        "║                                                                              ║",
-        "║                                    MINT                                      ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║    Peppermint tea is a soothing treatment for dry coughs, fever and other    ║",
-        "║    cold related symptoms.                                                    ║",
-        "║                                                                              ║",
-        "║    Spearmint is best known for its role in calming the stomach.              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                         Press Any Key To Continue                            ║",
-        "║                                                                              ║",
-        "╚══════════════════════════════════════════════════════════════════════════════╝",
-        "",
-        "",
-        "",
-    }));
+    EXPECT_TRUE(screenIs(
+        terminal.shown().front(),
+        {
+            "╔══════════════════════════════════════════════════════════════════════════════╗",
+            "║                                                                              ║",
+            "║                                    MINT                                      ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║    Peppermint tea is a soothing treatment for dry coughs, fever and other    ║",
+            "║    cold related symptoms.                                                    ║",
+            "║                                                                              ║",
+            "║    Spearmint is best known for its role in calming the stomach.              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                         Press Any Key To Continue                            ║",
+            "║                                                                              ║",
+            "╚══════════════════════════════════════════════════════════════════════════════╝",
+            "",
+            "",
+            "",
+        }));
 }
 
 TEST_F(HerbScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 10, 35, 42, 56, 63, 67}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
         EXPECT_EQ(showHerbList(console), ScreenId::HerbList);
-        EXPECT_TRUE(screenIs(terminal.shown().back(), testing::herbPageScreen(herbTable[number - 1]))) << number;
+        EXPECT_TRUE(
+            screenIs(terminal.shown().back(), testing::herbPageScreen(herbTable[number - 1])))
+            << number;
     }
     terminal.pause().type("68.0\n");
     EXPECT_EQ(showHerbList(console), ScreenId::MainMenu);
@@ -92,7 +97,8 @@ TEST_F(HerbScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
 }
 
 TEST_F(HerbScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
-    for (const char* refused : {"0", "69", "68.01", "2.5"}) terminal.type(std::string(refused) + "\n").pause();
+    for (const char* refused : {"0", "69", "68.01", "2.5"})
+        terminal.type(std::string(refused) + "\n").pause();
     terminal.type("40\n").pause().type("x");
     EXPECT_EQ(showHerbList(console), ScreenId::HerbList);
     EXPECT_EQ(terminal.bells(), 4);

@@ -22,9 +22,7 @@ struct ExpectedLine {
     std::string_view text;
 };
 
-const HerbEntry& entry(int number) {
-    return herbTable.at(static_cast<size_t>(number - 1));
-}
+const HerbEntry& entry(int number) { return herbTable.at(static_cast<size_t>(number - 1)); }
 
 std::vector<int> rowsOf(const HerbEntry& herb) {
     std::vector<int> rows;

@@ -1,9 +1,8 @@
-#include "kit/Frame.h"
-
 #include <gtest/gtest.h>
 
 #include "console/ScriptedTerminal.h"
 #include "kit/BoxCharacters.h"
+#include "kit/Frame.h"
 #include "tests/support/ScreenRows.h"
 
 namespace thymewise {
@@ -26,33 +25,35 @@ struct FrameTest : ::testing::Test {
 TEST_F(FrameTest, FrameOnAFullScreenLeavesOnlyTheFrame) {
     fillScreen();
     drawFrame(console);
-    EXPECT_TRUE(screenIs(console.display(), {
-        "╔══════════════════════════════════════════════════════════════════════════════╗",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "║                                                                              ║",
-        "╚══════════════════════════════════════════════════════════════════════════════╝",
-        "",
-        "",
-        "",
-    }));
+    EXPECT_TRUE(screenIs(
+        console.display(),
+        {
+            "╔══════════════════════════════════════════════════════════════════════════════╗",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "║                                                                              ║",
+            "╚══════════════════════════════════════════════════════════════════════════════╝",
+            "",
+            "",
+            "",
+        }));
 }
 
 TEST_F(FrameTest, RuleFillsItsRunAndNothingElse) {

@@ -1,6 +1,6 @@
-#include "kit/NumberedList.h"
-
 #include <gtest/gtest.h>
+
+#include "kit/NumberedList.h"
 
 namespace thymewise {
 namespace {

@@ -12,7 +12,9 @@ struct PromptTest : ::testing::Test {
     ScriptedTerminal terminal;
     Console console{terminal};
 
-    float ask(float maximum) { return promptForNumber(console, 22, 30, "What Is Your Ailment ", maximum); }
+    float ask(float maximum) {
+        return promptForNumber(console, 22, 30, "What Is Your Ailment ", maximum);
+    }
 };
 
 TEST_F(PromptTest, PauseWithAKeyPendingReturnsAtOnceAndLeavesTheNext) {

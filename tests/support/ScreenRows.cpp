@@ -37,9 +37,11 @@ std::vector<std::string> screenRows(const Display& display) {
     return rows;
 }
 
-::testing::AssertionResult screenIs(const Display& display, const std::vector<std::string>& expected) {
+::testing::AssertionResult screenIs(const Display& display,
+                                    const std::vector<std::string>& expected) {
     if (expected.size() != Display::rows)
-        return ::testing::AssertionFailure() << "expected screen has " << expected.size() << " rows";
+        return ::testing::AssertionFailure()
+               << "expected screen has " << expected.size() << " rows";
     std::vector<std::string> actual = screenRows(display);
     std::string differences;
     for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -70,7 +72,8 @@ std::vector<std::string> framedScreen() {
     std::string horizontal;
     for (int i = 0; i < 78; ++i) horizontal += "═";
     rows[0] = "╔" + horizontal + "╗";
-    for (int row = 2; row <= 21; ++row) rows[static_cast<std::size_t>(row - 1)] = "║" + std::string(78, ' ') + "║";
+    for (int row = 2; row <= 21; ++row)
+        rows[static_cast<std::size_t>(row - 1)] = "║" + std::string(78, ' ') + "║";
     rows[21] = "╚" + horizontal + "╝";
     return rows;
 }

@@ -15,7 +15,8 @@ std::vector<std::string> screenRows(const Display& display);
 
 // Compares every row of the display with the expected 25 rows; on a mismatch it
 // names each differing row and shows both.
-::testing::AssertionResult screenIs(const Display& display, const std::vector<std::string>& expected);
+::testing::AssertionResult screenIs(const Display& display,
+                                    const std::vector<std::string>& expected);
 
 std::vector<std::string> blankScreen();
 
