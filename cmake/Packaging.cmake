@@ -1,0 +1,48 @@
+# Installing Thymewise like any Debian terminal program, and its .deb package.
+#
+#   cmake --install build --prefix /usr/local    # bin/thymewise, share/man/man1/thymewise.1.gz
+#   make package                                 # build/thymewise_0.1.0_amd64.deb
+
+include(GNUInstallDirs)
+
+# Debian ships manual pages compressed, so the page is gzipped at build time
+# (-n leaves out the name and time, so the same page always gives the same bytes).
+find_program(THYMEWISE_GZIP gzip REQUIRED)
+set(THYMEWISE_MANPAGE ${PROJECT_SOURCE_DIR}/docs/thymewise.1)
+set(THYMEWISE_MANPAGE_GZ ${PROJECT_BINARY_DIR}/thymewise.1.gz)
+add_custom_command(
+  OUTPUT ${THYMEWISE_MANPAGE_GZ}
+  COMMAND ${THYMEWISE_GZIP} -9 -n -c ${THYMEWISE_MANPAGE} > ${THYMEWISE_MANPAGE_GZ}
+  DEPENDS ${THYMEWISE_MANPAGE}
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(thymewise_manpage ALL DEPENDS ${THYMEWISE_MANPAGE_GZ})
+
+install(TARGETS thymewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${THYMEWISE_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME thymewise)
+set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_VENDOR "Thymewise developers")
+set(CPACK_PACKAGE_CONTACT "Thymewise developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen herb reference for the text terminal")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Thymewise tells which herbs are said to help with an ailment, and what a herb
+is used for. It runs on a 25 x 80 terminal screen and is driven from the
+keyboard: an ailment finder lists 69 ailments and shows the herbs that might
+help with the one chosen; a herb finder lists 67 herbs and shows a short note
+on the one chosen. Everything it shows is built in.
+
+It is not intended to replace the services of a physician.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Thymewise developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# dpkg-shlibdeps reads the program's libraries and writes Depends (libncursesw6,
+# libtinfo6, libstdc++6, libc6 ...) with the versions this build needs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
