@@ -31,6 +31,10 @@ int main() {
             std::signal(end.signal, SIG_DFL);
             std::raise(end.signal);
         }
-        return end.reason == ProgramEnd::Reason::TerminalLost ? 1 : 0;
+        if (end.reason == ProgramEnd::Reason::TerminalLost) {
+            std::fprintf(stderr, "thymewise: the terminal went away\n");
+            return 1;
+        }
+        return 0;
     }
 }
