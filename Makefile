@@ -47,7 +47,8 @@ package: build
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize: deps
-	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHYMEWISE_STATIC_RUNTIME=OFF \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -73,3 +74,10 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
+
+# The program measured in a terminal beside dialog and whiptail, and microbenchmarks of its
+# hot pieces (docs/performance.md). BENCH_ARGS go to terminal_bench, MICRO_ARGS to micro_bench.
+.PHONY: bench
+bench: deps
+	$(call install,libbenchmark-dev dialog whiptail)
+	@BUILD=$(BUILD) JOBS=$(JOBS) BENCH_ARGS="$(BENCH_ARGS)" MICRO_ARGS="$(MICRO_ARGS)" bash bench/run.sh

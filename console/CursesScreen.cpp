@@ -15,8 +15,6 @@ namespace thymewise {
 
 namespace {
 
-constexpr short colorPair = 1;
-
 chtype lineDrawing(std::uint8_t code) {
     switch (code) {
         case 179:
@@ -51,8 +49,9 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in) : outFd_(fileno(out)) 
     nonl();
     typeahead(-1);  // ncurses must never read the keys itself
     intrflush(stdscr, FALSE);
-    color_ =
-        has_colors() && start_color() == OK && init_pair(colorPair, COLOR_WHITE, COLOR_BLACK) == OK;
+    // Light grey on black as colour pair 0, the pair ncurses returns to after every update:
+    // cells in a pair of our own would cost two colour changes an update, 34 bytes a key.
+    if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
@@ -84,6 +83,7 @@ void CursesScreen::present(const Display& display) {
         clearok(curscr, TRUE);
         erase();
         repaint_ = false;
+        shownValid_ = false;
     }
     bool fit = fits();
     if (fit) {
@@ -101,10 +101,22 @@ void CursesScreen::present(const Display& display) {
 }
 
 void CursesScreen::drawModel(const Display& display) {
+    int changed = 0;
+    int filled = 0;
     for (int row = 1; row <= Display::rows; ++row) {
-        for (int column = 1; column <= Display::columns; ++column)
-            drawCell(row, column, display.cell(row, column));
+        for (int column = 1; column <= Display::columns; ++column) {
+            std::uint8_t code = display.cell(row, column);
+            filled += code != ' ';
+            if (shownValid_ && code == shown_.cell(row, column)) continue;
+            drawCell(row, column, code);
+            ++changed;
+        }
     }
+    // When most of the screen changes, clearing it and drawing what is not blank takes
+    // fewer bytes than changing it cell by cell.
+    if (shownValid_ && changed > filled) clearok(curscr, TRUE);
+    shown_ = display;
+    shownValid_ = true;
     move(display.cursorRow() - 1, std::min(display.cursorColumn(), Display::columns) - 1);
 }
 
@@ -117,14 +129,13 @@ void CursesScreen::drawTooSmall() {
 }
 
 void CursesScreen::drawCell(int row, int column, std::uint8_t code) {
-    short pair = color_ ? colorPair : 0;
     if (unicode_) {
         wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
         cchar_t cell;
-        setcchar(&cell, text, A_NORMAL, pair, nullptr);
+        setcchar(&cell, text, A_NORMAL, 0, nullptr);
         mvadd_wch(row - 1, column - 1, &cell);
     } else {
-        mvaddch(row - 1, column - 1, lineDrawing(code) | COLOR_PAIR(pair));
+        mvaddch(row - 1, column - 1, lineDrawing(code));
     }
 }
 

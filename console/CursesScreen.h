@@ -36,10 +36,11 @@ private:
     struct screen* screen_ = nullptr;
     int outFd_;
     bool unicode_ = false;
-    bool color_ = false;
     bool bellPending_ = false;
     bool repaint_ = false;
     int cursorState_ = -1;
+    Display shown_;            // what the terminal shows, when shownValid_
+    bool shownValid_ = false;
 };
 
 }  // namespace thymewise
