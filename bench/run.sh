@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the program and the benchmarks, then runs them: `make bench` (docs/performance.md).
+# BENCH_ARGS go to terminal_bench (e.g. "--runs 5 --copies 50"), MICRO_ARGS to micro_bench.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build}
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+# `make bench` installs these first.
+for p in libbenchmark-dev libvterm-dev dialog whiptail; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
+        echo "The benchmarks need $p: run make bench as root, or sudo apt-get install $p" >&2
+        exit 1
+    fi
+done
+
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target thymewise terminal_bench micro_bench >&2
+# shellcheck disable=SC2086
+"$BUILD/bench/terminal_bench" --program "$BUILD/thymewise" ${BENCH_ARGS:-}
+echo
+echo "## Microbenchmarks"
+echo
+# shellcheck disable=SC2086
+"$BUILD/bench/micro_bench" ${MICRO_ARGS:-}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/terminal/Journeys.h"
+#include "bench/terminal/ProcStats.h"
+
+namespace thymewise::bench {
+
+struct BaselineFigures {
+    Baseline baseline;
+    Figures figures;
+};
+
+struct Results {
+    MachineInfo machine;
+    std::string command;
+    int runs = 0;
+    Session::Timing timing;
+    Figures program;
+    std::vector<BaselineFigures> baselines;  // dialog first, where there
+    std::vector<IdleFigures> idle;
+    std::optional<CrowdFigures> crowd;
+};
+
+// The tables, in Markdown, each figure a median over the runs, each goal PASS or MISS.
+std::string report(const Results& results);
+
+}  // namespace thymewise::bench

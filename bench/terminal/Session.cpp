@@ -1,0 +1,195 @@
+#include "bench/terminal/Session.h"
+
+#include <poll.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace thymewise::bench {
+
+namespace {
+
+constexpr int rows = 25;
+constexpr int columns = 80;
+
+int millisUntil(Clock::time_point when) {
+    auto left = std::chrono::ceil<Millis>(when - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+}
+
+double millisBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+Session::Session(const std::vector<std::string>& argv, Timing timing)
+    : timing_(timing),
+      child_(argv, rows, columns),
+      screen_(std::make_unique<VtScreen>(rows, columns)) {
+    before_ = screen_->shot();
+}
+
+void Session::begin(Clock::time_point from, ScreenTest done) {
+    absorb();  // what came before belongs to the change before
+    done_ = std::move(done);
+    before_ = screen_->shot();
+    from_ = from;
+    last_ = from;
+    bytes_ = 0;
+    raw_.clear();
+    passed_ = false;
+}
+
+void Session::receive() {
+    std::size_t had = pending_.size();
+    while (child_.readAvailable(pending_) > 0) {
+    }
+    if (pending_.size() == had) return;
+    last_ = Clock::now();
+    if (bytes_ == 0 && had == 0) firstByte_ = last_;
+}
+
+void Session::absorb() {
+    if (pending_.empty()) return;
+    bytes_ += pending_.size();
+    raw_ += pending_;
+    screen_->feed(pending_);
+    pending_.clear();
+    std::string answers = screen_->takeAnswers();
+    if (!answers.empty() && !child_.closed()) child_.send(answers);
+    passed_ = done_ && done_(*screen_);
+}
+
+Session::State Session::state(Clock::time_point now) const {
+    if (passed_ && (now >= last_ + timing_.quiet || child_.closed())) return State::Done;
+    if (child_.closed() || now >= from_ + timing_.timeout) return State::Failed;
+    return State::Waiting;
+}
+
+Clock::time_point Session::wakeAt() const {
+    return passed_ ? last_ + timing_.quiet : from_ + timing_.timeout;
+}
+
+bool Session::heardOut(Clock::time_point now) const {
+    return child_.closed() || now >= hearingEndsAt();
+}
+
+Clock::time_point Session::hearingEndsAt() const {
+    bool heard = bytes_ + pending_.size() > 0;
+    return heard ? std::min(last_ + timing_.quiet, from_ + timing_.timeout)
+                 : from_ + timing_.timeout;
+}
+
+Change Session::result() const {
+    Change change;
+    change.ok = passed_;
+    change.ms = millisBetween(from_, last_);
+    change.firstMs = bytes_ + pending_.size() > 0 ? millisBetween(from_, firstByte_) : 0;
+    change.bytes = bytes_;
+    change.bound = lowerBound(before_, screen_->shot());
+    change.raw = raw_;
+    return change;
+}
+
+Change Session::await() {
+    while (state(Clock::now()) == State::Waiting) {
+        pollfd fd{child_.master(), POLLIN, 0};
+        poll(&fd, 1, millisUntil(wakeAt()));
+        take();
+    }
+    return result();
+}
+
+Change Session::firstScreen(const ScreenTest& done) {
+    begin(child_.started(), done);
+    return await();
+}
+
+Change Session::press(std::string_view key, const ScreenTest& done) {
+    begin(Clock::now(), done);
+    child_.send(key);
+    return await();
+}
+
+Change Session::signal(int sig, const ScreenTest& done) {
+    begin(Clock::now(), done);
+    kill(child_.pid(), sig);
+    return await();
+}
+
+Change Session::pressToExit(std::string_view key) {
+    begin(Clock::now(), nullptr);
+    child_.send(key);
+    const Clock::time_point deadline = from_ + timing_.timeout;
+    Clock::time_point ended{};
+    bool exited = false;
+    while (!exited && Clock::now() < deadline) {
+        pollfd fds[] = {{child_.closed() ? -1 : child_.master(), POLLIN, 0},
+                        {child_.pidFd(), POLLIN, 0}};
+        poll(fds, 2, millisUntil(deadline));
+        if ((fds[1].revents & POLLIN) != 0) {
+            ended = Clock::now();
+            exited = true;
+        }
+        if (fds[0].revents != 0) take();
+    }
+    // What it wrote last may still be in the terminal.
+    while (exited && !child_.closed()) {
+        pollfd fd{child_.master(), POLLIN, 0};
+        if (poll(&fd, 1, static_cast<int>(timing_.quiet.count())) <= 0) break;
+        take();
+    }
+    child_.reap();
+    Change change = result();
+    change.ok = exited;
+    change.ms = exited ? millisBetween(from_, ended) : 0;
+    return change;
+}
+
+void Session::settle(Millis quiet) {
+    for (;;) {
+        pollfd fd{child_.master(), POLLIN, 0};
+        if (child_.closed() || poll(&fd, 1, static_cast<int>(quiet.count())) <= 0) return;
+        take();
+    }
+}
+
+void awaitAll(const std::vector<Session*>& sessions) {
+    std::vector<Session*> waiting = sessions;
+    std::vector<pollfd> fds;
+    auto pollWaiting = [&](Clock::time_point wake) {
+        fds.clear();
+        for (Session* s : waiting) fds.push_back({s->child().master(), POLLIN, 0});
+        poll(fds.data(), fds.size(), millisUntil(wake));
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].revents != 0) waiting[i]->receive();
+        }
+    };
+    // First the bytes are only read and stamped, until each session has paused: looking
+    // at one's screen meanwhile would make the stamps of the others late.
+    while (!waiting.empty()) {
+        Clock::time_point now = Clock::now();
+        std::erase_if(waiting, [now](Session* s) { return s->heardOut(now); });
+        if (waiting.empty()) break;
+        Clock::time_point wake = waiting.front()->hearingEndsAt();
+        for (Session* s : waiting) wake = std::min(wake, s->hearingEndsAt());
+        pollWaiting(wake);
+    }
+    // Then each screen is looked at, and any not complete yet waited for as one alone.
+    waiting = sessions;
+    for (Session* s : waiting) s->absorb();
+    while (!waiting.empty()) {
+        Clock::time_point now = Clock::now();
+        std::erase_if(waiting,
+                      [now](Session* s) { return s->state(now) != Session::State::Waiting; });
+        if (waiting.empty()) break;
+        Clock::time_point wake = waiting.front()->wakeAt();
+        for (Session* s : waiting) wake = std::min(wake, s->wakeAt());
+        pollWaiting(wake);
+        for (Session* s : waiting) s->absorb();
+    }
+}
+
+}  // namespace thymewise::bench

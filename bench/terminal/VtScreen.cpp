@@ -1,0 +1,98 @@
+#include "bench/terminal/VtScreen.h"
+
+#include <stdexcept>
+
+#include "console/Utf8.h"
+
+namespace thymewise::bench {
+
+namespace {
+
+// libvterm's mark for the right half of a wide glyph.
+constexpr std::uint32_t rightHalf = 0xFFFFFFFF;
+
+}  // namespace
+
+VtScreen::VtScreen(int rows, int columns) : rows_(rows), columns_(columns) {
+    vt_.reset(vterm_new(rows, columns));
+    if (!vt_) throw std::runtime_error("vterm_new failed");
+    vterm_set_utf8(vt_.get(), 1);
+    vterm_output_set_callback(vt_.get(), &VtScreen::onOutput, this);
+    screen_ = vterm_obtain_screen(vt_.get());
+    callbacks_.settermprop = &VtScreen::onTermProp;
+    callbacks_.bell = &VtScreen::onBell;
+    vterm_screen_set_callbacks(screen_, &callbacks_, this);
+    vterm_screen_enable_altscreen(screen_, 1);
+    vterm_screen_reset(screen_, 1);
+}
+
+void VtScreen::feed(std::string_view bytes) {
+    vterm_input_write(vt_.get(), bytes.data(), bytes.size());
+}
+
+std::string VtScreen::takeAnswers() {
+    std::string answers;
+    answers.swap(answers_);
+    return answers;
+}
+
+std::string VtScreen::cellText(int row0, int column0) const {
+    VTermScreenCell cell{};
+    if (!vterm_screen_get_cell(screen_, VTermPos{row0, column0}, &cell)) return " ";
+    if (cell.chars[0] == rightHalf) return "";
+    if (cell.chars[0] == 0) return " ";
+    std::string text;
+    for (std::uint32_t cp : cell.chars) {
+        if (cp == 0) break;
+        appendUtf8(text, cp);
+    }
+    return text;
+}
+
+ScreenShot VtScreen::shot() const {
+    ScreenShot shot;
+    shot.rows = rows_;
+    shot.columns = columns_;
+    shot.cells.reserve(static_cast<std::size_t>(rows_ * columns_));
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) shot.cells.push_back(cellText(r, c));
+    }
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_.get()), &pos);
+    shot.cursorRow = pos.row + 1;
+    shot.cursorColumn = pos.col + 1;
+    shot.cursorVisible = cursorVisible_;
+    shot.bells = bells_;
+    return shot;
+}
+
+std::string VtScreen::row(int row) const {
+    std::string text;
+    for (int c = 0; c < columns_; ++c) text += cellText(row - 1, c);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+bool VtScreen::contains(std::string_view text) const {
+    for (int r = 1; r <= rows_; ++r) {
+        if (row(r).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int VtScreen::onTermProp(VTermProp prop, VTermValue* value, void* user) {
+    if (prop == VTERM_PROP_CURSORVISIBLE)
+        static_cast<VtScreen*>(user)->cursorVisible_ = value->boolean != 0;
+    return 1;
+}
+
+int VtScreen::onBell(void* user) {
+    ++static_cast<VtScreen*>(user)->bells_;
+    return 1;
+}
+
+void VtScreen::onOutput(const char* bytes, std::size_t length, void* user) {
+    static_cast<VtScreen*>(user)->answers_.append(bytes, length);
+}
+
+}  // namespace thymewise::bench
