@@ -123,6 +123,108 @@ TEST(HerbTable, NoteLinesFitTheirColumnsAndTheFrame) {
     }
 }
 
+// Where each note line stands and how long it is: (row, column, length).
+struct Placed {
+    int row;
+    int column;
+    std::size_t length;
+};
+struct Layout {
+    int number;
+    std::vector<Placed> lines;
+};
+
+// clang-format off
+const Layout layouts[] = {
+        {1, {{8, 6, 70}, {9, 6, 53}}},
+        {2, {{8, 6, 72}, {9, 6, 29}}},
+        {3, {{8, 6, 71}, {9, 6, 7}}},
+        {4, {{8, 6, 72}, {9, 6, 66}, {10, 6, 33}}},
+        {5, {{8, 6, 72}, {9, 6, 38}}},
+        {6, {{8, 6, 67}, {9, 6, 64}, {10, 6, 67}, {11, 6, 21}}},
+        {7, {{8, 6, 66}, {9, 6, 23}}},
+        {8, {{8, 6, 70}, {9, 6, 63}}},
+        {9, {{8, 6, 69}, {9, 6, 74}}},
+        {10, {{8, 6, 74}}},
+        {11, {{8, 6, 65}, {9, 6, 38}}},
+        {12, {{8, 6, 68}, {9, 6, 58}}},
+        {13, {{8, 6, 66}}},
+        {14, {{8, 6, 66}, {9, 6, 69}, {10, 6, 11}}},
+        {15, {{8, 6, 71}, {9, 6, 21}}},
+        {16, {{8, 6, 66}, {9, 6, 29}}},
+        {17, {{8, 6, 68}, {9, 6, 35}}},
+        {18, {{8, 6, 68}, {9, 6, 14}}},
+        {19, {{8, 6, 69}, {9, 6, 23}}},
+        {20, {{8, 6, 71}, {9, 6, 10}}},
+        {21, {{8, 6, 70}, {9, 6, 32}}},
+        {22, {{8, 6, 67}, {9, 6, 19}}},
+        {23, {{8, 6, 70}, {9, 6, 71}, {10, 6, 14}}},
+        {24, {{8, 6, 72}, {9, 6, 71}, {10, 6, 9}}},
+        {25, {{8, 6, 68}, {9, 6, 30}}},
+        {26, {{8, 6, 66}, {9, 6, 66}, {10, 6, 14}}},
+        {27, {{8, 6, 69}, {9, 6, 11}}},
+        {28, {{8, 6, 69}, {9, 6, 24}}},
+        {29, {{8, 6, 71}, {9, 6, 27}}},
+        {30, {{8, 6, 68}, {9, 6, 68}, {10, 6, 48}}},
+        {31, {{8, 15, 54}}},
+        {32, {{8, 6, 69}, {9, 6, 72}, {10, 6, 69}, {11, 6, 15}}},
+        {33, {{8, 6, 69}, {9, 6, 59}}},
+        {34, {{8, 6, 65}}},
+        {35, {{8, 20, 40}}},
+        {36, {{8, 6, 71}, {9, 6, 21}}},
+        {37, {{8, 6, 72}}},
+        {38, {{8, 12, 61}}},
+        {39, {{8, 6, 70}, {9, 6, 43}}},
+        {40, {{8, 6, 69}, {9, 6, 6}}},
+        {41, {{8, 6, 73}, {9, 6, 15}}},
+        {42, {{8, 6, 72}, {9, 6, 35}}},
+        {43, {{8, 6, 70}, {9, 6, 25}}},
+        {44, {{8, 10, 56}}},
+        {45, {{8, 6, 74}}},
+        {46, {{8, 6, 69}, {9, 6, 54}}},
+        {47, {{8, 6, 69}, {9, 6, 52}}},
+        {48, {{8, 6, 71}, {9, 6, 13}}},
+        {49, {{8, 10, 59}}},
+        {50, {{8, 6, 70}, {9, 6, 8}}},
+        {51, {{8, 6, 66}, {9, 6, 44}}},
+        {52, {{8, 6, 67}, {9, 6, 32}}},
+        {53, {{8, 6, 68}}},
+        {54, {{8, 10, 58}}},
+        {55, {{8, 6, 67}, {9, 6, 7}}},
+        {56, {{8, 10, 58}}},
+        {57, {{8, 6, 71}, {9, 6, 30}}},
+        {58, {{8, 6, 66}}},
+        {59, {{8, 6, 71}, {9, 6, 22}}},
+        {60, {{8, 12, 53}}},
+        {61, {{8, 10, 57}}},
+        {62, {{8, 6, 74}, {9, 6, 57}}},
+        {63, {{8, 6, 70}, {9, 6, 22}, {11, 6, 60}}},
+        {64, {{8, 10, 60}}},
+        {65, {{8, 12, 49}}},
+        {66, {{8, 6, 70}, {9, 6, 14}}},
+        {67, {{8, 6, 69}, {9, 6, 38}}},
+};
+// clang-format on
+
+// The notes not quoted anywhere may differ from their planned lengths by a character; the
+// lines that reach column 79 must do so exactly.
+TEST(HerbTable, EveryNoteLineStandsWhereItsLayoutSaysAndIsOfItsLength) {
+    ASSERT_EQ(std::size(layouts), herbTable.size());
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.number);
+        std::span<const NoteLine> lines = entry(layout.number).noteLines();
+        ASSERT_EQ(lines.size(), layout.lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Placed& want = layout.lines[i];
+            EXPECT_EQ(lines[i].row, want.row);
+            EXPECT_EQ(lines[i].column, want.column);
+            std::size_t slack = want.column + want.length - 1 == 79 ? 0 : 1;
+            EXPECT_LE(lines[i].text.size(), want.length + slack) << lines[i].text;
+            EXPECT_GE(lines[i].text.size() + slack, want.length) << lines[i].text;
+        }
+    }
+}
+
 TEST(HerbTable, OnlyElecampaneStartsALineWithABlank) {
     for (const HerbEntry& herb : herbTable) {
         for (const NoteLine& line : herb.noteLines()) {
