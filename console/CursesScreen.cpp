@@ -15,6 +15,8 @@ namespace thymewise {
 
 namespace {
 
+constexpr int maxBellsPerUpdate = 8;
+
 chtype lineDrawing(std::uint8_t code) {
     switch (code) {
         case 179:
@@ -96,8 +98,9 @@ void CursesScreen::present(const Display& display) {
     if (cursor == 0) setCursor(0);
     refresh();
     setCursor(cursor);
-    if (bellPending_) beep();
-    bellPending_ = false;
+    // Each bell asked for rings, but a long paste beyond the line's end rings only a few.
+    for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
+    bellsPending_ = 0;
 }
 
 void CursesScreen::drawModel(const Display& display) {

@@ -19,7 +19,7 @@ public:
     CursesScreen& operator=(const CursesScreen&) = delete;
 
     void present(const Display& display);
-    void bell() { bellPending_ = true; }  // rung with the next update, however many asked
+    void bell() { ++bellsPending_; }  // rung with the next update
 
     // The window's size changed; the next update redraws everything.
     void resize();
@@ -36,7 +36,7 @@ private:
     struct screen* screen_ = nullptr;
     int outFd_;
     bool unicode_ = false;
-    bool bellPending_ = false;
+    int bellsPending_ = 0;
     bool repaint_ = false;
     int cursorState_ = -1;
     Display shown_;            // what the terminal shows, when shownValid_

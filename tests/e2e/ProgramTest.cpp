@@ -59,8 +59,8 @@ TEST(Program, FindsAnAilmentAndComesBackThroughTheMenu) {
     EXPECT_TRUE(session.waitFor([&] { return !session.cursorVisible(); }));
     session.send(" ");
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
-    session.send("0\r");
-    EXPECT_TRUE(session.waitFor([&] { return session.bells() == 1; }));
+    session.send("0\r71\r0.5\r");  // typed ahead, each refused with its own bell
+    EXPECT_TRUE(session.waitFor([&] { return session.bells() == 3; })) << session.bells();
     session.send("70\r");
     EXPECT_TRUE(showsScreen(session, testing::mainMenuScreen));
 }
