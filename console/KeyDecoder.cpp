@@ -102,26 +102,12 @@ Step scanSs3(std::string_view bytes) {
     return nothing(3);
 }
 
-// Alt with a letter or digit: code 0 and the scan code of that key.
-std::optional<Key> altKey(char c) {
-    constexpr std::string_view rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    constexpr std::uint8_t rowStart[] = {16, 30, 44};
-    char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    for (int r = 0; r < 3; ++r) {
-        auto at = rows[r].find(lower);
-        if (at != std::string_view::npos)
-            return Key::scanCode(static_cast<std::uint8_t>(rowStart[r] + at));
-    }
-    if (c >= '1' && c <= '9') return Key::scanCode(static_cast<std::uint8_t>(120 + c - '1'));
-    if (c == '0') return Key::scanCode(129);
-    return std::nullopt;
-}
-
 Step scanEscape(std::string_view bytes) {
     if (bytes.size() < 2) return incomplete;
     if (bytes[1] == '[') return scanCsi(bytes);
     if (bytes[1] == 'O') return scanSs3(bytes);
-    if (auto k = altKey(bytes[1])) return key(2, *k);
+    // Anything else after it is a key of its own: Escape typed ahead of it, as often as
+    // Alt with it, and Alt has no use here.
     return key(1, Key::character(keycode::escape));
 }
 

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {sc(59), sc(62), sc(63), sc(68), sc(133), sc(134)}},
         Decoding{"linux console f1", "\x1b[[A", {sc(59)}},
         Decoding{"modified arrow", "\x1b[1;5C", {sc(77)}},
-        Decoding{"alt letter", "\x1bh", {sc(35)}}, Decoding{"keypad enter", "\x1bOM", {ch(13)}},
+        Decoding{"escape then a letter", "\x1bh", {ch(27), ch('h')}}, Decoding{"keypad enter", "\x1bOM", {ch(13)}},
         Decoding{"keypad digit", "\x1bOq", {ch('1')}}));
 
 INSTANTIATE_TEST_SUITE_P(

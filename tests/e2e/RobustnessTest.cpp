@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/ailments/Screens.h"
@@ -12,7 +11,6 @@
 namespace thymewise::e2e {
 namespace {
 
-using namespace std::chrono_literals;
 
 void toAilmentPrompt(PtySession& session) {
     toMainMenu(session);
@@ -149,9 +147,7 @@ TEST(Input, AVeryLongPasteStopsAt255CharactersWithABell) {
     session.send(std::string(5000, '9'));
     ASSERT_TRUE(session.waitFor([&] { return session.bells() > 0; }));
     session.waitForStable();
-    session.send("\x1b");
-    std::this_thread::sleep_for(50ms);  // Escape alone, not the start of a sequence
-    session.send("5\r");
+    session.send("\x1b" "5\r");  // Escape erases the line
     EXPECT_TRUE(session.waitForText("ANEMIA:")) << session.screen();
 }
 
@@ -191,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Program, EditingKeys,
                                                    "CIRCULATION:"},
                                            Editing{"delete", "45\x1b[1~\x1b[3~", "ANEMIA:"},
                                            Editing{"backspace", "123\x7f\x7f", "ACNE:"},
+                      Editing{"escape_typed_ahead", "12\x1b" "5", "ANEMIA:"},
                                            Editing{"right_end",
                                                    "1\x1b[H\x1b[C"
                                                    "6\x1b[4~",
