@@ -10,7 +10,8 @@ constexpr int textCells = Display::textRows * Display::columns;
 
 LineView::LineView(Display& display)
     : display_(display),
-      start_((display.cursorRow() - 1) * Display::columns + display.cursorColumn() - 1) {}
+      start_((display.cursorRow() - 1) * Display::columns + display.cursorColumn() - 1),
+      startedPastEnd_(display.cursorColumn() > Display::columns) {}
 
 void LineView::show(const LineEditor& editor) {
     const std::string& text = editor.text();
@@ -35,7 +36,8 @@ void LineView::placeCursorAtEnd(const LineEditor& editor) {
 
 void LineView::placeCursor(int offset, bool atEnd) {
     // After a character in column 80 the cursor stands past the end of that row.
-    bool pastRowEnd = atEnd && offset > start_ && offset % Display::columns == 0;
+    bool pastRowEnd =
+        atEnd && offset % Display::columns == 0 && (offset > start_ || startedPastEnd_);
     if (pastRowEnd) {
         display_.locate(offset / Display::columns, Display::columns + 1);
     } else {

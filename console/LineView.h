@@ -22,6 +22,7 @@ private:
 
     Display& display_;
     int start_;              // cell offset from the top-left corner
+    bool startedPastEnd_;    // typing began with the cursor past the end of a row
     std::size_t shown_ = 0;  // typed characters on the display now
 };
 

@@ -119,6 +119,16 @@ TEST_F(ConsoleTest, LongTypingWrapsAndScrollsPastRow24) {
     EXPECT_EQ(d.cursorRow(), 24);
 }
 
+TEST_F(ConsoleTest, EmptyAnswerAfterAPromptEndingInColumn80MovesOneRow) {
+    terminal.type("\n\n");
+    EXPECT_EQ(ask(10, 72), 0);  // "Number ? " fills columns 72-80
+    EXPECT_EQ(console.display().cursorRow(), 11);
+    EXPECT_EQ(console.display().cursorColumn(), 1);
+    EXPECT_EQ(ask(24, 72), 0);
+    EXPECT_EQ(console.display().cursorRow(), 24);
+    EXPECT_EQ(console.display().rowText(23), std::string(71, ' ') + "Number ?");
+}
+
 TEST_F(ConsoleTest, BreakPrintsAfterTheTypedTextAndEndsAfterAKey) {
     terminal.type("12")
         .type(Key::scanCode(scan::home))
