@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,11 +89,19 @@ void closeSignalPipe() {
 
 [[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
 
+// Keys are read from standard input and the modes set through standard output: both must
+// be the one terminal.
+bool oneTerminal() {
+    struct stat in {};
+    struct stat out {};
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && fstat(STDIN_FILENO, &in) == 0 &&
+           fstat(STDOUT_FILENO, &out) == 0 && in.st_rdev == out.st_rdev;
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-        throw StartupError("standard input and output must be a terminal");
+    if (!oneTerminal()) throw StartupError("standard input and output must be one terminal");
     std::setlocale(LC_CTYPE, "");
     checkTerminalType();
     rememberFoundModes();
