@@ -23,7 +23,7 @@ public:
     void feed(std::string_view bytes);
     std::optional<Key> next();
 
-    // Bytes are held back as the possible start of a longer sequence.
+    // Bytes are held: keys not yet taken, or the possible start of a longer sequence.
     bool holding() const { return !buffer_.empty(); }
     // No more bytes came in time: take what is held as it stands.
     void flush() { flushing_ = true; }
