@@ -7,6 +7,9 @@
 
 namespace thymewise {
 
+namespace {
+
+// Runs the screen that id names and gives the one to show next.
 ScreenId showScreen(Console& console, ScreenId id) {
     switch (id) {
         case ScreenId::Title: return showTitleScreen(console);
@@ -18,6 +21,8 @@ ScreenId showScreen(Console& console, ScreenId id) {
     }
     return ScreenId::Quit;
 }
+
+}  // namespace
 
 void runScreenLoop(Console& console) {
     for (ScreenId id = ScreenId::Title; id != ScreenId::Quit;) id = showScreen(console, id);

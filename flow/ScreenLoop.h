@@ -5,9 +5,6 @@
 
 namespace thymewise {
 
-// Runs the screen that id names and gives the one to show next.
-ScreenId showScreen(Console& console, ScreenId id);
-
 // Runs the program from the title screen until the main menu quits.
 void runScreenLoop(Console& console);
 
