@@ -11,10 +11,8 @@
 namespace thymewise {
 
 std::vector<std::string> ailmentListLines() {
-    std::vector<ListItem> items;
-    for (const AilmentEntry& entry : ailmentTable) items.push_back({entry.number, entry.listLabel});
-    items.push_back({ailmentExitNumber, ailmentExitLabel});
-    return numberedListLines(items, 18, 21);
+    return numberedListLines(listItems(ailmentTable, {ailmentExitNumber, ailmentExitLabel}), 18,
+                             21);
 }
 
 ScreenId showAilmentList(Console& console) {

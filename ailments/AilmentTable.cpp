@@ -1,6 +1,6 @@
 #include "ailments/AilmentTable.h"
 
-#include <algorithm>
+#include "kit/NumberedList.h"
 
 namespace thymewise {
 
@@ -78,11 +78,6 @@ const AilmentTable ailmentTable = {{
 }};
 // clang-format on
 
-const AilmentEntry* findAilmentEntry(float value) {
-    auto found = std::find_if(
-        ailmentTable.begin(), ailmentTable.end(),
-        [value](const AilmentEntry& entry) { return static_cast<float>(entry.number) == value; });
-    return found == ailmentTable.end() ? nullptr : &*found;
-}
+const AilmentEntry* findAilmentEntry(float value) { return findNumbered(ailmentTable, value); }
 
 }  // namespace thymewise

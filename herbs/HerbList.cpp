@@ -10,10 +10,7 @@
 namespace thymewise {
 
 std::vector<std::string> herbListLines() {
-    std::vector<ListItem> items;
-    for (const HerbEntry& entry : herbTable) items.push_back({entry.number, entry.listLabel});
-    items.push_back({herbExitNumber, herbExitLabel});
-    return numberedListLines(items, 17, 18);
+    return numberedListLines(listItems(herbTable, {herbExitNumber, herbExitLabel}), 17, 18);
 }
 
 ScreenId showHerbList(Console& console) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/NumberedList.h"
+
 namespace thymewise {
 
 // clang-format off
@@ -81,11 +83,6 @@ std::span<const NoteLine> HerbEntry::noteLines() const {
     return {noteSlots.begin(), firstUnused};
 }
 
-const HerbEntry* findHerbEntry(float value) {
-    const auto found = std::ranges::find_if(herbTable, [value](const HerbEntry& entry) {
-        return static_cast<float>(entry.number) == value;
-    });
-    return found == herbTable.end() ? nullptr : &*found;
-}
+const HerbEntry* findHerbEntry(float value) { return findNumbered(herbTable, value); }
 
 }  // namespace thymewise

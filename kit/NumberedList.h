@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,5 +18,22 @@ struct ListItem {
 // item of a line is not padded.
 std::vector<std::string> numberedListLines(std::span<const ListItem> items, int linesPerColumn,
                                            int columnWidth);
+
+// The list items of a table's entries, by number and label, then the item that leaves.
+template <typename Entries>
+std::vector<ListItem> listItems(const Entries& entries, ListItem exit) {
+    std::vector<ListItem> items;
+    for (const auto& entry : entries) items.push_back({entry.number, entry.listLabel});
+    items.push_back(exit);
+    return items;
+}
+
+// The entry whose number equals value exactly, or none: a typed value is single precision.
+template <typename Entries>
+auto findNumbered(const Entries& entries, float value) -> decltype(&*std::begin(entries)) {
+    auto found = std::ranges::find_if(
+        entries, [value](const auto& entry) { return static_cast<float>(entry.number) == value; });
+    return found == std::end(entries) ? nullptr : &*found;
+}
 
 }  // namespace thymewise

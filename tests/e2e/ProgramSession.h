@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ailments/Screens.h"
 #include "tests/e2e/PtySession.h"
 #include "tests/flow/Screens.h"
 
@@ -50,6 +51,12 @@ inline void toMainMenu(PtySession& session) {
     ASSERT_TRUE(session.waitForText("Press Any Key To Continue"));
     session.send("xx");
     ASSERT_TRUE(showsScreen(session, testing::mainMenuScreen));
+}
+
+inline void toAilmentPrompt(PtySession& session) {
+    toMainMenu(session);
+    session.send("a");
+    ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
 }
 
 // After the program has ended: the terminal as it was found.

@@ -46,9 +46,7 @@ TEST(Program, CtrlCAtTheMenuIsJustAKey) {
 
 TEST(Program, FindsAnAilmentAndComesBackThroughTheMenu) {
     PtySession session = start();
-    toMainMenu(session);
-    session.send("a");
-    ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
+    toAilmentPrompt(session);
     EXPECT_TRUE(session.waitFor([&] { return session.cursorVisible(); }));
     EXPECT_EQ(session.cursor(), std::make_pair(22, 53));
     session.send("6\r");
@@ -84,9 +82,7 @@ TEST(Program, FindsAHerbAndComesBackThroughTheMenu) {
 
 TEST(Program, EditingKeysArriveWholeEvenWhenTheirBytesAreSplit) {
     PtySession session = start();
-    toMainMenu(session);
-    session.send("a");
-    ASSERT_TRUE(session.waitForText("What Is Your Ailment ?"));
+    toAilmentPrompt(session);
     session.send("12\x1b[");
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     session.send("D9\r");  // Left, then 9 over the 2: "19"
@@ -95,9 +91,7 @@ TEST(Program, EditingKeysArriveWholeEvenWhenTheirBytesAreSplit) {
 
 TEST(Program, RedoFromStartLandsBelowThePrompt) {
     PtySession session = start();
-    toMainMenu(session);
-    session.send("a");
-    ASSERT_TRUE(session.waitForText("What Is Your Ailment ?"));
+    toAilmentPrompt(session);
     session.send("7abc\r");
     ASSERT_TRUE(session.waitForText("Redo from start"));
     session.waitForStable();

@@ -11,13 +11,6 @@
 namespace thymewise::e2e {
 namespace {
 
-
-void toAilmentPrompt(PtySession& session) {
-    toMainMenu(session);
-    session.send("a");
-    ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
-}
-
 TEST(Resize, LargerKeepsTheScreenTopLeftSmallerAsksForRoomAndBackRedrawsWhole) {
     PtySession session = start();
     toMainMenu(session);
@@ -147,7 +140,9 @@ TEST(Input, AVeryLongPasteStopsAt255CharactersWithABell) {
     session.send(std::string(5000, '9'));
     ASSERT_TRUE(session.waitFor([&] { return session.bells() > 0; }));
     session.waitForStable();
-    session.send("\x1b" "5\r");  // Escape erases the line
+    session.send(
+        "\x1b"
+        "5\r");  // Escape erases the line
     EXPECT_TRUE(session.waitForText("ANEMIA:")) << session.screen();
 }
 
@@ -187,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(Program, EditingKeys,
                                                    "CIRCULATION:"},
                                            Editing{"delete", "45\x1b[1~\x1b[3~", "ANEMIA:"},
                                            Editing{"backspace", "123\x7f\x7f", "ACNE:"},
-                      Editing{"escape_typed_ahead", "12\x1b" "5", "ANEMIA:"},
+                                           Editing{"escape_typed_ahead",
+                                                   "12\x1b"
+                                                   "5",
+                                                   "ANEMIA:"},
                                            Editing{"right_end",
                                                    "1\x1b[H\x1b[C"
                                                    "6\x1b[4~",
