@@ -1,7 +1,7 @@
 # Installing Thymewise like any Debian terminal program, and its .deb package.
 #
 #   cmake --install build --prefix /usr/local    # bin/thymewise, share/man/man1/thymewise.1.gz
-#   make package                                 # build/thymewise_0.1.0_amd64.deb
+#   make package                                 # build/thymewise_<version>_amd64.deb
 
 include(GNUInstallDirs)
 
@@ -23,7 +23,7 @@ install(FILES ${THYMEWISE_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME thymewise)
-set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Thymewise developers")
 set(CPACK_PACKAGE_CONTACT "Thymewise developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen herb reference for the text terminal")

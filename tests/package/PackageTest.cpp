@@ -100,7 +100,7 @@ TEST(DebianPackage, InstallsTheProgramAndItsManualPageAndTheProgramRuns) {
     }
     ASSERT_EQ(debs.size(), 1u) << cpack.output;
     const std::string deb = debs.front().string();
-    EXPECT_TRUE(debs.front().filename().string().starts_with("thymewise_0.1.0_")) << deb;
+    EXPECT_TRUE(debs.front().filename().string().starts_with("thymewise_" THYMEWISE_VERSION "_")) << deb;
 
     Outcome fields = run({THYMEWISE_DPKG_DEB, "--field", deb, "Package", "Version", "Section",
                           "Maintainer", "Depends"},
@@ -111,7 +111,7 @@ TEST(DebianPackage, InstallsTheProgramAndItsManualPageAndTheProgramRuns) {
     for (std::string line; std::getline(lines, line);) control.push_back(line);
     ASSERT_EQ(control.size(), 5u) << fields.output;
     EXPECT_EQ(control[0], "Package: thymewise");
-    EXPECT_EQ(control[1], "Version: 0.1.0");
+    EXPECT_EQ(control[1], "Version: " THYMEWISE_VERSION);
     EXPECT_EQ(control[2], "Section: misc");
     EXPECT_EQ(control[3], "Maintainer: Thymewise developers");
     EXPECT_NE(control[4].find("libncursesw6"), std::string::npos) << control[4];
