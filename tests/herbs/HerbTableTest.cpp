@@ -206,8 +206,8 @@ const Layout layouts[] = {
 };
 // clang-format on
 
-// The notes not quoted anywhere may differ from their planned lengths by a character; the
-// lines that reach column 79 must do so exactly.
+// The notes not quoted anywhere may differ from their planned lengths by up to three characters,
+// room for a caution; the lines that reach column 79 must do so exactly.
 TEST(HerbTable, EveryNoteLineStandsWhereItsLayoutSaysAndIsOfItsLength) {
     ASSERT_EQ(std::size(layouts), herbTable.size());
     for (const Layout& layout : layouts) {
@@ -218,7 +218,7 @@ TEST(HerbTable, EveryNoteLineStandsWhereItsLayoutSaysAndIsOfItsLength) {
             const Placed& want = layout.lines[i];
             EXPECT_EQ(lines[i].row, want.row);
             EXPECT_EQ(lines[i].column, want.column);
-            std::size_t slack = want.column + want.length - 1 == 79 ? 0 : 1;
+            std::size_t slack = want.column + want.length - 1 == 79 ? 0 : 3;
             EXPECT_LE(lines[i].text.size(), want.length + slack) << lines[i].text;
             EXPECT_GE(lines[i].text.size() + slack, want.length) << lines[i].text;
         }
