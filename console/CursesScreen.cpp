@@ -55,6 +55,7 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in) : outFd_(fileno(out)) 
     // cells in a pair of our own would cost two colour changes an update, 34 bytes a key.
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    place();
 }
 
 CursesScreen::~CursesScreen() {
@@ -70,13 +71,22 @@ void CursesScreen::leave() {
     repaint_ = true;
 }
 
-bool CursesScreen::fits() const { return LINES >= Display::rows && COLS >= Display::columns; }
+// Row 25 is only ever cleared, so a window of 24 rows shows all there is.
+bool CursesScreen::fits() const { return LINES >= Display::textRows && COLS >= Display::columns; }
+
+// Centred in a larger window; in one of 24 rows, at the top with row 25 left out.
+void CursesScreen::place() {
+    originRow_ = std::max(LINES - Display::rows, 0) / 2;
+    originColumn_ = std::max(COLS - Display::columns, 0) / 2;
+    rowsShown_ = std::min(LINES, Display::rows);
+}
 
 void CursesScreen::resize() {
     winsize size{};
     if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         resize_term(size.ws_row, size.ws_col);
     }
+    place();
     repaint_ = true;
 }
 
@@ -106,7 +116,7 @@ void CursesScreen::present(const Display& display) {
 void CursesScreen::drawModel(const Display& display) {
     int changed = 0;
     int filled = 0;
-    for (int row = 1; row <= Display::rows; ++row) {
+    for (int row = 1; row <= rowsShown_; ++row) {
         for (int column = 1; column <= Display::columns; ++column) {
             std::uint8_t code = display.cell(row, column);
             filled += code != ' ';
@@ -120,14 +130,17 @@ void CursesScreen::drawModel(const Display& display) {
     if (shownValid_ && changed > filled) clearok(curscr, TRUE);
     shown_ = display;
     shownValid_ = true;
-    move(display.cursorRow() - 1, std::min(display.cursorColumn(), Display::columns) - 1);
+    move(originRow_ + std::min(display.cursorRow(), rowsShown_) - 1,
+         originColumn_ + std::min(display.cursorColumn(), Display::columns) - 1);
 }
 
 void CursesScreen::drawTooSmall() {
     erase();
-    int row = std::max(LINES / 2 - 1, 0);
-    centre(row, "Please make this window at least 80 x 25;");
+    int row = std::max((LINES - 3) / 2, 0);
+    centre(row, "Please make this window at least " + std::to_string(Display::columns) + " x " +
+                    std::to_string(Display::textRows) + ";");
     centre(row + 1, "it is " + std::to_string(COLS) + " x " + std::to_string(LINES) + " now.");
+    centre(row + 2, "Ctrl-C quits.");
     repaint_ = true;  // once it fits again, everything is drawn anew
 }
 
@@ -136,9 +149,9 @@ void CursesScreen::drawCell(int row, int column, std::uint8_t code) {
         wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
         cchar_t cell;
         setcchar(&cell, text, A_NORMAL, 0, nullptr);
-        mvadd_wch(row - 1, column - 1, &cell);
+        mvadd_wch(originRow_ + row - 1, originColumn_ + column - 1, &cell);
     } else {
-        mvaddch(row - 1, column - 1, lineDrawing(code));
+        mvaddch(originRow_ + row - 1, originColumn_ + column - 1, lineDrawing(code));
     }
 }
 

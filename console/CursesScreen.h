@@ -32,6 +32,7 @@ private:
     void drawTooSmall();
     void drawCell(int row, int column, std::uint8_t code);
     void setCursor(int state);
+    void place();
 
     struct screen* screen_ = nullptr;
     int outFd_;
@@ -41,6 +42,10 @@ private:
     int cursorState_ = -1;
     Display shown_;            // what the terminal shows, when shownValid_
     bool shownValid_ = false;
+    // Where the display's top-left cell sits in the window, and how many of its rows show.
+    int originRow_ = 0;
+    int originColumn_ = 0;
+    int rowsShown_ = Display::rows;
 };
 
 }  // namespace thymewise

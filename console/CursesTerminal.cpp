@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -22,6 +23,7 @@ namespace {
 
 // Long enough for the bytes of one key sent in pieces, short enough to feel instant.
 constexpr int escapeDelayMs = 25;
+constexpr char ctrlC = 3;
 constexpr char32_t ctrlZ = 26;
 // Window changes and job control are events; the others end the program.
 constexpr int takenSignals[] = {SIGWINCH, SIGTSTP, SIGCONT, SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -89,6 +91,13 @@ void closeSignalPipe() {
 
 [[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
 
+// Some of the bytes typed; none (0) when a signal broke in or nothing was there yet.
+std::size_t readInput(char* bytes, std::size_t size) {
+    ssize_t count = read(STDIN_FILENO, bytes, size);
+    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) terminalLost();
+    return count < 0 ? 0 : static_cast<std::size_t>(count);
+}
+
 // Keys are read from standard input and the modes set through standard output: both must
 // be the one terminal.
 bool oneTerminal() {
@@ -146,7 +155,7 @@ void CursesTerminal::addTerminfoKeys() {
 
 std::optional<Key> CursesTerminal::readKey() {
     handleSignals();
-    // While the window is too small the screen cannot be seen: keys wait their turn.
+    // While the window is too small the screen cannot be seen: no key is taken.
     if (suspendPending_ || !screen_->fits()) return std::nullopt;
     for (;;) {
         std::optional<Key> key = decoder_.next();
@@ -168,9 +177,7 @@ void CursesTerminal::waitForInput(const Display& display) {
     show(display);
     for (;;) {
         bool taking = screen_->fits();
-        // Not taking keys, poll still reports a hang-up on the terminal.
-        pollfd fds[] = {{STDIN_FILENO, static_cast<short>(taking ? POLLIN : 0), 0},
-                        {signalPipe[0], POLLIN, 0}};
+        pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
         int ready = poll(fds, 2, taking && decoder_.holding() ? escapeDelayMs : -1);
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) terminalLost();
@@ -186,18 +193,27 @@ void CursesTerminal::waitForInput(const Display& display) {
             show(display);
             if (screen_->fits() && decoder_.holding()) return;
         }
-        if ((fds[0].revents & POLLIN) != 0) return;
+        if ((fds[0].revents & POLLIN) == 0) continue;
+        if (screen_->fits()) return;
+        dropHiddenKeys();
     }
+}
+
+// The notice hides the screen, so keys typed now cannot be meant for it: only Ctrl-C,
+// which the notice offers, is taken.
+void CursesTerminal::dropHiddenKeys() {
+    char bytes[512];
+    std::size_t count = readInput(bytes, sizeof bytes);
+    if (std::memchr(bytes, ctrlC, count) != nullptr) throw ProgramEnd{ProgramEnd::Reason::Break};
 }
 
 bool CursesTerminal::readAvailable() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (poll(&input, 1, 0) <= 0 || input.revents == 0) return false;
     char bytes[512];
-    ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
-    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) terminalLost();
-    if (count < 0) return false;
-    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)));
+    std::size_t count = readInput(bytes, sizeof bytes);
+    if (count == 0) return false;
+    decoder_.feed(std::string_view(bytes, count));
     return true;
 }
 

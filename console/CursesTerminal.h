@@ -26,6 +26,7 @@ public:
 
 private:
     bool readAvailable();
+    void dropHiddenKeys();
     void handleSignals();
     void suspend();
     void addTerminfoKeys();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/ailments/Screens.h"
@@ -46,6 +48,64 @@ inline ::testing::AssertionResult showsRow(PtySession& session, int row, const s
     return ::testing::AssertionFailure()
            << "row " << row << " is [" << session.row(row) << "], not [" << text << "]";
 }
+
+// A window's size and where the screen's top-left cell lands in it (0-based offsets).
+struct Window {
+    int rows;
+    int columns;
+    int top;
+    int left;
+};
+
+inline void PrintTo(const Window& window, std::ostream* os) {
+    *os << window.columns << " x " << window.rows;
+}
+
+inline PtySession::Options sized(const Window& window) {
+    return {.rows = window.rows, .cols = window.columns, .env = {}};
+}
+
+// The 25 rows of a screen as the window shows them: moved to its place, rows below the
+// window's bottom left out, the rest blank.
+inline std::vector<std::string> placed(const std::vector<std::string>& screen,
+                                       const Window& window) {
+    std::vector<std::string> rows(static_cast<std::size_t>(window.rows));
+    for (std::size_t row = 0; row < screen.size(); ++row) {
+        std::size_t at = row + static_cast<std::size_t>(window.top);
+        if (at < rows.size() && !screen[row].empty())
+            rows[at] = std::string(static_cast<std::size_t>(window.left), ' ') + screen[row];
+    }
+    return rows;
+}
+
+// The screen's cursor cell as the window shows it.
+inline std::pair<int, int> placed(std::pair<int, int> cursor, const Window& window) {
+    return {cursor.first + window.top, cursor.second + window.left};
+}
+
+// What a window of 60 x 20 shows instead of the screen.
+inline const std::vector<std::string> tooSmallNotice60x20 = {
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "         Please make this window at least 80 x 24;",
+    "                     it is 60 x 20 now.",
+    "                       Ctrl-C quits.",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+};
 
 inline void toMainMenu(PtySession& session) {
     ASSERT_TRUE(session.waitForText("Press Any Key To Continue"));

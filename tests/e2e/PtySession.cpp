@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -153,6 +154,34 @@ void PtySession::startChild(const std::vector<std::string>& argv,
 void PtySession::send(std::string_view bytes) {
     writeAll(bytes);
     flushAnswers();
+}
+
+bool PtySession::sendAndWaitUntilRead(std::string_view bytes, Millis timeout) {
+    const unsigned long long wanted = bytesReadByChild() + bytes.size();
+    send(bytes);
+    const auto deadline = Clock::now() + timeout;
+    while (bytesReadByChild() < wanted) {
+        if (Clock::now() >= deadline) return false;
+        // Whatever it shows meanwhile is taken in; the count is looked at again soon.
+        const auto slice = std::min(Clock::now() + Millis(10), deadline);
+        if (outputEnded()) {
+            std::this_thread::sleep_until(slice);
+        } else {
+            readAndAnswer(slice);
+        }
+    }
+    return true;
+}
+
+// The kernel's count of bytes the child has taken with read(2) and the like.
+unsigned long long PtySession::bytesReadByChild() const {
+    std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+    std::string field;
+    unsigned long long count = 0;
+    while (io >> field >> count) {
+        if (field == "rchar:") return count;
+    }
+    throw std::runtime_error("PtySession: cannot read /proc/" + std::to_string(pid_) + "/io");
 }
 
 void PtySession::writeAll(std::string_view bytes) {

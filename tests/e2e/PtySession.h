@@ -46,6 +46,8 @@ class PtySession {
 
     // Writes everything, reading output meanwhile so that a child busy writing cannot block us.
     void send(std::string_view bytes);
+    // Sends, then waits until the child has read every byte: for keys that show nothing.
+    bool sendAndWaitUntilRead(std::string_view bytes, Millis timeout = defaultTimeout);
     void pump(Millis timeout);  // feeds the screen with whatever arrives within timeout
     bool waitFor(const std::function<bool()>& done, Millis timeout = defaultTimeout);
     bool waitForText(std::string_view text, Millis timeout = defaultTimeout);  // within one row
@@ -86,6 +88,7 @@ class PtySession {
     bool outputEnded() const { return master_ < 0 || hungUp_; }
     bool reap();
     std::string rowText(int row0) const;
+    unsigned long long bytesReadByChild() const;
 
     static void onOutput(const char* bytes, std::size_t len, void* user);
     static int onTermProp(VTermProp prop, VTermValue* value, void* user);

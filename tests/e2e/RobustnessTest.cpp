@@ -11,40 +11,23 @@
 namespace thymewise::e2e {
 namespace {
 
-TEST(Resize, LargerKeepsTheScreenTopLeftSmallerAsksForRoomAndBackRedrawsWhole) {
+TEST(Resize, LargerCentresTheScreenSmallerAsksForRoomAndBackRedrawsWhole) {
     PtySession session = start();
     toMainMenu(session);
     session.resize(40, 120);
-    std::vector<std::string> larger = testing::mainMenuScreen;
-    larger.resize(40);
-    ASSERT_TRUE(showsScreen(session, larger));
+    ASSERT_TRUE(showsScreen(session, placed(testing::mainMenuScreen, {40, 120, 7, 20})));
 
     session.resize(20, 60);
-    ASSERT_TRUE(session.waitForText("at least 80 x 25")) << session.screen();
-    EXPECT_TRUE(session.waitForText("it is 60 x 20 now."));
-    session.send("a");  // kept until the screen can be seen again
-    session.waitForStable();
-    EXPECT_FALSE(session.contains("Thymewise Remedia Herbs"));
+    ASSERT_TRUE(showsScreen(session, tooSmallNotice60x20));
+    // Unseen, none of these is acted on: no finder, no end, no stop.
+    ASSERT_TRUE(session.sendAndWaitUntilRead("a\x1b\x1a"));
 
     session.resize(1, 1);
     session.waitForStable();
     session.resize(25, 80);
+    ASSERT_TRUE(showsScreen(session, testing::mainMenuScreen));
+    session.send("a");
     EXPECT_TRUE(showsScreen(session, testing::ailmentListScreen));
-}
-
-TEST(Resize, AtAPromptRedrawsWhatWasTyped) {
-    PtySession session = start();
-    toAilmentPrompt(session);
-    session.send("12");
-    ASSERT_TRUE(session.waitForText("What Is Your Ailment ? 12"));
-    session.resize(24, 80);
-    ASSERT_TRUE(session.waitForText("it is 80 x 24 now."));
-    session.resize(25, 80);
-    std::vector<std::string> typed = testing::ailmentListScreen;
-    testing::overlay(typed, 22, 53, "12");
-    ASSERT_TRUE(showsScreen(session, typed));
-    session.send("\r");
-    EXPECT_TRUE(session.waitForText("CANKER SORES:"));
 }
 
 TEST(JobControl, CtrlZStopsWithTheTerminalGivenBackAndFgRedraws) {
