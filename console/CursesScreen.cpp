@@ -43,8 +43,8 @@ void centre(int row, const std::string& text) {
 
 }  // namespace
 
-CursesScreen::CursesScreen(std::FILE* out, std::FILE* in) : outFd_(fileno(out)) {
-    screen_ = newterm(nullptr, out, in);
+CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type) : outFd_(fileno(out)) {
+    screen_ = newterm(type, out, in);
     if (screen_ == nullptr) throw StartupError("cannot drive this terminal");
     raw();
     noecho();

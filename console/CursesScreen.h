@@ -13,7 +13,8 @@ namespace thymewise {
 // with only the cells that changed sent. Building one takes the screen over.
 class CursesScreen {
 public:
-    CursesScreen(std::FILE* out, std::FILE* in);  // throws StartupError
+    // type names the terminal description; null takes TERM's.
+    CursesScreen(std::FILE* out, std::FILE* in, const char* type = nullptr);  // throws StartupError
     ~CursesScreen();
     CursesScreen(const CursesScreen&) = delete;
     CursesScreen& operator=(const CursesScreen&) = delete;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -112,11 +113,11 @@ bool oneTerminal() {
 CursesTerminal::CursesTerminal() {
     if (!oneTerminal()) throw StartupError("standard input and output must be one terminal");
     std::setlocale(LC_CTYPE, "");
-    checkTerminalType();
+    choice_ = checkTerminalType();
     rememberFoundModes();
     openSignalPipe();
     try {
-        screen_ = std::make_unique<CursesScreen>(stdout, stdin);
+        screen_ = std::make_unique<CursesScreen>(stdout, stdin, choice_.type.c_str());
     } catch (...) {
         closeSignalPipe();
         throw;
@@ -131,6 +132,8 @@ CursesTerminal::~CursesTerminal() {
     screen_.reset();
     disarmTerminalGuard();
     closeSignalPipe();
+    // Said once the screen is gone, where the user can read it.
+    if (!choice_.note.empty()) std::fprintf(stderr, "thymewise: %s\n", choice_.note.c_str());
 }
 
 void CursesTerminal::addTerminfoKeys() {

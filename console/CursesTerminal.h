@@ -6,6 +6,7 @@
 #include "console/KeyDecoder.h"
 #include "console/StartupError.h"
 #include "console/Terminal.h"
+#include "console/TerminalChoice.h"
 
 namespace thymewise {
 
@@ -31,6 +32,7 @@ private:
     void suspend();
     void addTerminfoKeys();
 
+    TerminalChoice choice_;  // the description drawn with
     std::unique_ptr<CursesScreen> screen_;
     KeyDecoder decoder_;
     bool suspendPending_ = false;

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "console/StartupError.h"
-
 // clang-format off
 #include <curses.h>
 #include <term.h>
@@ -20,20 +18,18 @@ bool present(const char* capability) {
     return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
-}  // namespace
-
-void checkTerminalType() {
-    const char* type = std::getenv("TERM");
-    if (type == nullptr || *type == '\0')
-        throw StartupError("TERM is not set, so the terminal type is unknown");
+Description describe(const std::string& type) {
     int error = 0;
-    if (setupterm(type, STDOUT_FILENO, &error) != OK)
-        throw StartupError(std::string("terminal type '") + type + "' is not known to terminfo");
+    if (setupterm(type.c_str(), STDOUT_FILENO, &error) != OK)
+        return error == 1 ? Description::CannotPlace : Description::Missing;  // 1: hardcopy
     bool canPlace = present(tigetstr("cup"));
     del_curterm(cur_term);
-    if (!canPlace)
-        throw StartupError(std::string("terminal type '") + type + "' cannot move the cursor");
+    return canPlace ? Description::Usable : Description::CannotPlace;
 }
+
+}  // namespace
+
+TerminalChoice checkTerminalType() { return chooseTerminal(std::getenv("TERM"), describe); }
 
 std::optional<std::string> terminfoString(const char* capability) {
     const char* value = tigetstr(capability);

@@ -166,19 +166,5 @@ TEST(Program, WithoutATerminalSaysSoAndFails) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
-TEST(Program, OnATerminalItCannotDriveSaysSoAndLeavesItAlone) {
-    for (const char* term : {"TERM=no-such-terminal", "TERM"}) {
-        SCOPED_TRACE(term);
-        PtySession session({program}, {.env = {term}});
-        auto result = session.waitForExit();
-        ASSERT_TRUE(result);
-        EXPECT_TRUE(result->exited);
-        EXPECT_EQ(result->status, 1);
-        EXPECT_NE(session.row(1).find("thymewise: "), std::string::npos) << session.screen();
-        EXPECT_EQ(session.row(2), "");
-        EXPECT_FALSE(session.altScreen());
-    }
-}
-
 }  // namespace
 }  // namespace thymewise::e2e
