@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev dpkg-dev groff-base man-db
 
-.PHONY: all run test build deps sanitize fuzz clean
+.PHONY: all run test build configure deps sanitize fuzz clean
 
 all: build
 
@@ -29,11 +29,15 @@ endef
 deps:
 	$(call install,$(PACKAGES))
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program: the tests are built by `make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target thymewise
 	@$(BUILD)/thymewise
 
 test: build
