@@ -41,7 +41,7 @@ private:
     int bellsPending_ = 0;
     bool repaint_ = false;
     int cursorState_ = -1;
-    Display shown_;            // what the terminal shows, when shownValid_
+    Display shown_;  // what the terminal shows, when shownValid_
     bool shownValid_ = false;
     // Where the display's top-left cell sits in the window, and how many of its rows show.
     int originRow_ = 0;

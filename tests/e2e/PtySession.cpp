@@ -400,14 +400,9 @@ void PtySession::onOutput(const char* bytes, std::size_t len, void* user) {
 int PtySession::onTermProp(VTermProp prop, VTermValue* value, void* user) {
     auto* self = static_cast<PtySession*>(user);
     switch (prop) {
-        case VTERM_PROP_CURSORVISIBLE:
-            self->cursorVisible_ = value->boolean != 0;
-            break;
-        case VTERM_PROP_ALTSCREEN:
-            self->altScreen_ = value->boolean != 0;
-            break;
-        default:
-            break;
+        case VTERM_PROP_CURSORVISIBLE: self->cursorVisible_ = value->boolean != 0; break;
+        case VTERM_PROP_ALTSCREEN: self->altScreen_ = value->boolean != 0; break;
+        default: break;
     }
     return 1;  // 0 would make libvterm refuse the change
 }

@@ -23,7 +23,7 @@ struct ExitResult {
 
 // A program running in a pseudo-terminal, its output shown on an emulated screen (libvterm).
 class PtySession {
-  public:
+public:
     using Millis = std::chrono::milliseconds;
     static constexpr Millis defaultTimeout{5000};
     static constexpr Millis defaultQuiet{100};
@@ -72,7 +72,7 @@ class PtySession {
     pid_t pid() const { return pid_; }
     std::string termiosSnapshot() const;  // the slave's modes, comparable as a string
 
-  private:
+private:
     struct VTermDeleter {
         void operator()(VTerm* vt) const { vterm_free(vt); }
     };
