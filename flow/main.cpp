@@ -5,6 +5,7 @@
 #include "console/CursesTerminal.h"
 #include "console/ProgramEnd.h"
 #include "flow/ScreenLoop.h"
+#include "lookup/Lookup.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ int run() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // With arguments, a look-up that prints and returns; without, the full-screen program.
+    if (argc > 1) return thymewise::runLookup(argc, argv);
     using thymewise::ProgramEnd;
     try {
         return run();

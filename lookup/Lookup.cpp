@@ -1,0 +1,57 @@
+#include "lookup/Lookup.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lookup/CommandLine.h"
+
+namespace thymewise {
+
+namespace {
+
+constexpr int plainWidth = 80;
+
+// The terminal's width when standard output is one, otherwise the width of a plain text file.
+int outputWidth() {
+    winsize size{};
+    if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return plainWidth;
+}
+
+// False with errno set when not everything could be written.
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+int runLookup(int argc, char** argv) {
+    // A reader that stops early (`| head -1`) ends the look-up quietly, not by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const LookupResult result = runCommandLine(args, outputWidth());
+    if (!writeAll(STDOUT_FILENO, result.output) && errno != EPIPE) {
+        const std::string message =
+            "thymewise: cannot write the output: " + std::string(std::strerror(errno)) + "\n";
+        writeAll(STDERR_FILENO, message);
+        return 1;
+    }
+    writeAll(STDERR_FILENO, result.errors);
+    return result.status;
+}
+
+}  // namespace thymewise
