@@ -8,6 +8,7 @@
 #include "lookup/Answers.h"
 #include "lookup/Matcher.h"
 #include "lookup/Names.h"
+#include "lookup/Paragraph.h"
 #include "thymewise/Version.h"
 
 namespace thymewise {
@@ -54,8 +55,8 @@ LookupResult wrongUsage(const std::string& problem) {
     return {"", "thymewise: " + problem + "\n" + std::string(usage), 2};
 }
 
-LookupResult answered(std::string output) {
-    return {output + "\n" + std::string(physicianNotice) + "\n", "", 0};
+LookupResult answered(std::string output, int width) {
+    return {output + "\n" + wrapText(physicianNotice, width), "", 0};
 }
 
 LookupResult notFound(const Finder& finder, std::string_view query, const Matches& matches) {
@@ -67,7 +68,7 @@ LookupResult notFound(const Finder& finder, std::string_view query, const Matche
 }
 
 LookupResult lookUp(const Finder& finder, std::span<const std::string_view> words, int width) {
-    if (words.empty()) return answered(finder.list());
+    if (words.empty()) return answered(finder.list(), width);
     std::string query;
     for (std::string_view word : words) query += (query.empty() ? "" : " ") + std::string(word);
     if (trimBlanks(query).empty()) return wrongUsage("the query is empty");
@@ -76,7 +77,7 @@ LookupResult lookUp(const Finder& finder, std::span<const std::string_view> word
     std::string output;
     for (int number : matches.numbers)
         output += (output.empty() ? "" : "\n") + finder.answer(number, width);
-    return answered(output);
+    return answered(output, width);
 }
 
 bool isOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lookup/Answers.h"
+#include "lookup/EditDistance.h"
+#include "lookup/Paragraph.h"
+#include "tests/flow/Screens.h"
+
+namespace thymewise {
+namespace {
+
+TEST(Paragraph, FillsEachLineUpToTheWidth) {
+    struct Case {
+        std::string_view text;
+        int width;
+        std::string wrapped;
+    };
+    for (const Case& c : {
+             Case{"a bb ccc", 4, "a bb\nccc\n"},
+             Case{"aaaa bbbb", 9, "aaaa bbbb\n"},
+             Case{"aaaa bbbb", 8, "aaaa\nbbbb\n"},
+             Case{"abcdefghij kl mn", 5, "abcdefghij\nkl mn\n"},
+             Case{"  a   b  ", 80, "a b\n"},
+             Case{"", 80, ""},
+         }) {
+        EXPECT_EQ(wrapText(c.text, c.width), c.wrapped) << c.text << " at " << c.width;
+    }
+}
+
+TEST(EditDistance, CountsASwapOfNeighboursAsOne) {
+    struct Case {
+        std::string_view from, to;
+        int distance;
+    };
+    for (const Case& c : {
+             Case{"insomina", "insomnia", 1},
+             Case{"chamomille", "chamomile", 1},
+             Case{"kitten", "sitting", 3},
+             Case{"", "sage", 4},
+             Case{"ca", "abc", 3},
+         }) {
+        EXPECT_EQ(editDistance(c.from, c.to), c.distance) << c.from << " " << c.to;
+        EXPECT_EQ(editDistance(c.to, c.from), c.distance) << c.to << " " << c.from;
+    }
+}
+
+// The closing line is the advice notice's first sentence as the full-screen program shows it.
+TEST(Answers, EndWithTheNoticesFirstSentence) {
+    EXPECT_NE(testing::noticeScreen[2].find(std::string(physicianNotice)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace thymewise

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace thymewise::testing {
+
+struct ProgramRun {
+    std::string output;   // standard output
+    std::string errors;   // standard error
+    bool exited = false;  // false: killed by a signal, or never started
+    int status = -1;
+};
+
+struct RunOptions {
+    // NAME=VALUE sets or overrides a variable of this process's environment for the child.
+    std::vector<std::string> env;
+    bool outputClosed = false;  // standard output a pipe whose reader has already gone
+};
+
+// Runs argv (argv[0] a path) with standard input /dev/null and standard output and error pipes,
+// reading both until the program has closed them, and then its end.
+ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& options = {});
+
+}  // namespace thymewise::testing
