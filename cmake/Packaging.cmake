@@ -1,6 +1,7 @@
 # Installing Thymewise like any Debian terminal program, and its .deb package.
 #
 #   cmake --install build --prefix /usr/local    # bin/thymewise, share/man/man1/thymewise.1.gz
+#                                                # share/bash-completion/completions/thymewise
 #   make package                                 # build/thymewise_<version>_amd64.deb
 
 include(GNUInstallDirs)
@@ -20,6 +21,9 @@ add_custom_target(thymewise_manpage ALL DEPENDS ${THYMEWISE_MANPAGE_GZ})
 
 install(TARGETS thymewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${THYMEWISE_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# bash-completion loads a command's completion by its name from this folder.
+install(FILES ${PROJECT_SOURCE_DIR}/completions/thymewise
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME thymewise)

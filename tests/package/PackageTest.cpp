@@ -100,7 +100,8 @@ TEST(DebianPackage, InstallsTheProgramAndItsManualPageAndTheProgramRuns) {
     }
     ASSERT_EQ(debs.size(), 1u) << cpack.output;
     const std::string deb = debs.front().string();
-    EXPECT_TRUE(debs.front().filename().string().starts_with("thymewise_" THYMEWISE_VERSION "_")) << deb;
+    EXPECT_TRUE(debs.front().filename().string().starts_with("thymewise_" THYMEWISE_VERSION "_"))
+        << deb;
 
     Outcome fields = run({THYMEWISE_DPKG_DEB, "--field", deb, "Package", "Version", "Section",
                           "Maintainer", "Depends"},
@@ -127,6 +128,15 @@ TEST(DebianPackage, InstallsTheProgramAndItsManualPageAndTheProgramRuns) {
     ASSERT_EQ(page.status, 0) << page.output;
     EXPECT_EQ(page.output, readFile(THYMEWISE_MANPAGE))
         << "the installed manual page is not docs/thymewise.1";
+    const fs::path completion = root / "usr/share/bash-completion/completions/thymewise";
+    ASSERT_TRUE(fs::is_regular_file(completion));
+    EXPECT_EQ(readFile(completion), readFile(THYMEWISE_COMPLETION));
+    Outcome version = run({program.string(), "--version"}, log);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "thymewise " THYMEWISE_VERSION "\n");
+    Outcome lookup = run({program.string(), "herb", "42"}, log);
+    EXPECT_EQ(lookup.status, 0);
+    EXPECT_TRUE(lookup.output.starts_with("ELECAMPANE\n")) << lookup.output;
 
     PtySession session({program.string()});
     ASSERT_TRUE(session.waitForText("Press Any Key To Continue", patient)) << session.screen();

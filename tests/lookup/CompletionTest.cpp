@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/lookup/ProgramRun.h"
+
+namespace thymewise::testing {
+namespace {
+
+// Completes a command line as bash would at its end: COMP_WORDS is the line, split as given.
+ProgramRun complete(const std::string& words) {
+    const std::string script = "source '" THYMEWISE_COMPLETION
+                               "'\n"
+                               "COMP_WORDS=(" +
+                               words +
+                               ")\n"
+                               "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+                               "_thymewise '" THYMEWISE_PROGRAM
+                               "' \"${COMP_WORDS[COMP_CWORD]}\" thymewise\n"
+                               "printf '[%s]' \"${COMPREPLY[@]}\"\n";
+    return runProgram({"/bin/bash", "--norc", "--noprofile", "-c", script}, {.env = {"TERM=dumb"}});
+}
+
+TEST(Completion, CompletesTheWordsThenTheNames) {
+    struct Case {
+        std::string words;  // bash's words of the line, the last the one being completed
+        std::string replies;
+    };
+    for (const Case& c : {
+             Case{"thymewise ''", "[ailment][herb][-h][--help][-V][--version]"},
+             Case{"thymewise h", "[herb]"},
+             Case{"thymewise --", "[--help][--version]"},
+             Case{"thymewise herb cha", "[Chamomile]"},
+             Case{"thymewise herb CHICK", "[Chickweed]"},
+             Case{"thymewise herb red c", "[Clover]"},
+             Case{"thymewise herb 'red\\ c'", "[Red\\ Clover]"},
+             Case{"thymewise ailment cramps", "[Cramps\\ \\(Leg\\)][Cramps\\ \\(Stomach\\)]"},
+             Case{"thymewise ailment 'Cramps\\ \\(S'", "[Cramps\\ \\(Stomach\\)]"},
+             Case{"thymewise ailment h/b", "[H/Blood\\ Press]"},
+             Case{"thymewise ailment xyz", "[]"},
+             Case{"thymewise fish ''", "[]"},
+         }) {
+        const ProgramRun run = complete(c.words);
+        EXPECT_EQ(run.status, 0) << c.words << "\n" << run.errors;
+        EXPECT_EQ(run.output, c.replies) << c.words;
+    }
+}
+
+TEST(Completion, OffersEveryNameOfAList) {
+    for (const std::string kind : {"ailment", "herb"}) {
+        const std::string replies = complete("thymewise " + kind + " ''").output;
+        const auto count = std::count(replies.begin(), replies.end(), '[');
+        EXPECT_EQ(count, kind == "ailment" ? 69 : 67) << replies;
+    }
+}
+
+}  // namespace
+}  // namespace thymewise::testing
