@@ -23,3 +23,6 @@ echo "## Microbenchmarks"
 echo
 # shellcheck disable=SC2086
 "$BUILD/bench/micro_bench" ${MICRO_ARGS:-}
+echo
+cmake --build "$BUILD" -j "$JOBS" --target lookup_bench >&2
+"$BUILD/bench/lookup_bench" --program "$BUILD/thymewise"
