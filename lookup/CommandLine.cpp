@@ -23,8 +23,8 @@ constexpr std::string_view usage =
     "       thymewise -V | --version      the version\n"
     "\n"
     "QUERY is a number from the list or a name, in any case: the whole name, its\n"
-    "start, one of its words, or a name a little misspelt. Without QUERY, the\n"
-    "numbered list.\n";
+    "start, one of its words, the name and a word more (\"licorice root\"), or a\n"
+    "name a little misspelt. Without QUERY, the numbered list.\n";
 
 struct Finder {
     std::string_view word;  // the command word, also the kind of entry named in messages
@@ -51,6 +51,14 @@ Finder herbFinder() {
     return finder;
 }
 
+// What the user typed, as a message may show it: anything but printable ASCII becomes "?",
+// so that no escape sequence reaches the terminal.
+std::string shown(std::string_view typed) {
+    std::string text;
+    for (char c : typed) text += c >= ' ' && c <= '~' ? c : '?';
+    return "\"" + text + "\"";
+}
+
 LookupResult wrongUsage(const std::string& problem) {
     return {"", "thymewise: " + problem + "\n" + std::string(usage), 2};
 }
@@ -60,8 +68,7 @@ LookupResult answered(std::string output, int width) {
 }
 
 LookupResult notFound(const Finder& finder, std::string_view query, const Matches& matches) {
-    std::string message =
-        "thymewise: no " + std::string(finder.word) + " matches \"" + std::string(query) + "\"";
+    std::string message = "thymewise: no " + std::string(finder.word) + " matches " + shown(query);
     for (std::size_t i = 0; i < matches.nearest.size(); ++i)
         message += (i == 0 ? "; nearest: " : ", ") + std::string(matches.nearest[i]);
     return {"", message + "\n", 1};
@@ -97,14 +104,14 @@ LookupResult runCommandLine(std::span<const std::string_view> args, int width) {
         } else if (arg == "-V" || arg == "--version") {
             return {"thymewise " + std::string(version) + "\n", "", 0};
         } else {
-            return wrongUsage("unknown option \"" + std::string(arg) + "\"");
+            return wrongUsage("unknown option " + shown(arg));
         }
     }
     if (words.empty()) return wrongUsage("ailment or herb is missing");
     const std::span<const std::string_view> query = std::span(words).subspan(1);
     if (words.front() == "ailment") return lookUp(ailmentFinder(), query, width);
     if (words.front() == "herb") return lookUp(herbFinder(), query, width);
-    return wrongUsage("unknown command \"" + std::string(words.front()) + "\"");
+    return wrongUsage("unknown command " + shown(words.front()));
 }
 
 }  // namespace thymewise

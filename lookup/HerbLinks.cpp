@@ -12,22 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> joiningWords = {"and", "or", "with"};
 
-std::string squeezed(std::span<const std::string_view> words) {
-    std::string joined;
-    for (std::string_view word : words) joined += foldName(word);
-    return joined;
-}
-
-bool namesHerb(std::string_view item, const HerbEntry& herb) {
-    const auto words = nameWords(item);
-    const std::string name = squeezed(nameWords(herb.listLabel));
-    for (std::size_t count = 1; count <= words.size(); ++count) {
-        std::span<const std::string_view> all(words);
-        if (squeezed(all.first(count)) == name || squeezed(all.last(count)) == name) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::vector<std::string_view> remedyItems(std::string_view herbsText) {
@@ -61,7 +45,8 @@ std::vector<const HerbEntry*> linkedHerbs(std::string_view herbsText) {
     std::vector<const HerbEntry*> herbs;
     for (std::string_view item : remedyItems(herbsText)) {
         for (const HerbEntry& herb : herbTable) {
-            if (namesHerb(item, herb) && std::ranges::find(herbs, &herb) == herbs.end())
+            if (namedAtEitherEnd(item, herb.listLabel) &&
+                std::ranges::find(herbs, &herb) == herbs.end())
                 herbs.push_back(&herb);
         }
     }

@@ -42,15 +42,33 @@ std::string joinWords(std::span<const std::string_view> words) {
     return joined;
 }
 
+// A longer word may be further off and still be meant.
+int allowedDistance(std::size_t length) {
+    if (length < 4) return 0;
+    if (length < 6) return 1;
+    if (length < 10) return 2;
+    return 3;
+}
+
 // How far a query is from a name: from the whole name, or from as many of its words in a row
-// as the query has.
+// as the query has; or, when the query says more, the name from its first or last words
+// ("mullen root"), if those alone are plainly meant.
 int distanceToName(const std::string& query, const std::string& name) {
-    const auto queryWords = nameWords(query);
-    const auto words = nameWords(name);
+    const std::vector<std::string_view> queryWords = nameWords(query);
+    const std::vector<std::string_view> words = nameWords(name);
     int best = editDistance(query, name);
     const std::string wanted = joinWords(queryWords);
     for (std::size_t i = 0; !queryWords.empty() && i + queryWords.size() <= words.size(); ++i)
         best = std::min(best, editDistance(wanted, joinWords({&words[i], queryWords.size()})));
+    if (words.empty() || queryWords.size() <= words.size()) return best;
+    const std::string whole = joinWords(words);
+    const std::span<const std::string_view> all(queryWords);
+    for (const std::string& end :
+         {joinWords(all.first(words.size())), joinWords(all.last(words.size()))}) {
+        const int distance = editDistance(end, whole);
+        // Stricter than for a whole query: "tooth ache" is not a misspelt "Acne".
+        if (distance < allowedDistance(end.size())) best = std::min(best, distance);
+    }
     return best;
 }
 
@@ -59,14 +77,6 @@ int distanceToEntry(const std::string& query, const NamedEntry& entry) {
     for (std::string_view name : entry.names)
         best = std::min(best, distanceToName(query, foldName(name)));
     return best;
-}
-
-// A longer word may be further off and still be meant.
-int allowedDistance(std::size_t length) {
-    if (length < 4) return 0;
-    if (length < 6) return 1;
-    if (length < 10) return 2;
-    return 3;
 }
 
 std::vector<std::pair<int, const NamedEntry*>> byDistance(const std::string& query,
@@ -92,6 +102,33 @@ Matches byNumber(int number, std::span<const NamedEntry> entries) {
     return matches;
 }
 
+// True when one of the query's longer words is a whole word of one of the entry's names.
+bool sharesAWord(const std::string& query, const NamedEntry& entry) {
+    for (std::string_view word : nameWords(query)) {
+        if (word.size() < 4) continue;
+        for (std::string_view name : entry.names)
+            if (holdsAsWholeWords(foldName(name), std::string(word))) return true;
+    }
+    return false;
+}
+
+// Up to three labels: those sharing a word with the query, then the nearest, which stop where
+// a name is more different from the query than alike.
+std::vector<std::string_view> nearestLabels(
+    const std::string& query, const std::vector<std::pair<int, const NamedEntry*>>& ranked) {
+    const int farthest = static_cast<int>(query.size() + 1) / 2;
+    std::vector<std::string_view> sharing, near;
+    for (const auto& [distance, entry] : ranked) {
+        if (sharesAWord(query, *entry))
+            sharing.push_back(trimBlanks(entry->label));
+        else if (distance <= farthest)
+            near.push_back(trimBlanks(entry->label));
+    }
+    sharing.insert(sharing.end(), near.begin(), near.end());
+    if (sharing.size() > 3) sharing.resize(3);
+    return sharing;
+}
+
 Matches misspelt(const std::string& query, std::span<const NamedEntry> entries) {
     Matches matches;
     const auto ranked = byDistance(query, entries);
@@ -103,12 +140,7 @@ Matches misspelt(const std::string& query, std::span<const NamedEntry> entries) 
         std::ranges::sort(matches.numbers);
         return matches;
     }
-    // Suggestions stop where a name is more different from the query than alike.
-    const int farthest = static_cast<int>(query.size() + 1) / 2;
-    for (const auto& [distance, entry] : ranked) {
-        if (distance > farthest || matches.nearest.size() == 3) break;
-        matches.nearest.push_back(trimBlanks(entry->label));
-    }
+    matches.nearest = nearestLabels(query, ranked);
     return matches;
 }
 
@@ -123,6 +155,7 @@ Matches matchQuery(std::string_view rawQuery, std::span<const NamedEntry> entrie
              NamePredicate([&](const std::string& name) {
                  return name.starts_with(query) || holdsAsWholeWords(name, query);
              }),
+             NamePredicate([&](const std::string& name) { return namedAtEitherEnd(query, name); }),
          }) {
         if (auto numbers = entriesWhere(entries, rule); !numbers.empty()) return {numbers, {}};
     }

@@ -20,7 +20,8 @@ struct Matches {
 };
 
 // Finds the entries a query means: by number; else by exact name; else every name that begins
-// with the query or holds it as a whole word; else the names nearest a misspelt query.
+// with the query or holds it as a whole word; else every name the query begins or ends with
+// ("licorice root"); else the names nearest a misspelt query.
 Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries);
 
 }  // namespace thymewise

@@ -1,5 +1,7 @@
 #include "lookup/Names.h"
 
+#include <span>
+
 namespace thymewise {
 
 namespace {
@@ -7,6 +9,13 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string squeezed(std::span<const std::string_view> words) {
+    std::string joined;
+    for (std::string_view word : words)
+        for (char c : word) joined += lower(c);
+    return joined;
+}
 
 }  // namespace
 
@@ -43,6 +52,17 @@ std::vector<std::string_view> nameWords(std::string_view text) {
         if (i > start) words.push_back(text.substr(start, i - start));
     }
     return words;
+}
+
+bool namedAtEitherEnd(std::string_view text, std::string_view name) {
+    const std::vector<std::string_view> words = nameWords(text);
+    const std::string wanted = squeezed(nameWords(name));
+    const std::span<const std::string_view> all(words);
+    for (std::size_t count = 1; count <= all.size(); ++count) {
+        if (squeezed(all.first(count)) == wanted || squeezed(all.last(count)) == wanted)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace thymewise

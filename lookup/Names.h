@@ -16,6 +16,11 @@ std::vector<std::string_view> nameWords(std::string_view text);
 // A letter or digit of plain ASCII: what names are made of.
 bool isNameCharacter(char c);
 
+// True when the text's first words or its last words, without case or blanks, are the name:
+// "Comfrey Root" and "Aloe Vera" by their first word, "Golden Seal" as one, "Yellow Dock" by
+// its last.
+bool namedAtEitherEnd(std::string_view text, std::string_view name);
+
 // The text without blanks at either end.
 std::string_view trimBlanks(std::string_view text);
 

@@ -98,10 +98,20 @@ const std::vector<Query> queries = {
     {{"ailment", "insomina"}, {"INSOMNIA:"}, ""},
     {{"ailment", "diarhea"}, {"DIARRHEA:"}, ""},
     {{"ailment", "blod", "presure"}, {"HIGH BLOOD PRESSURE:", "LOW BLOOD PRESSURE:"}, ""},
+    {{"herb", "ginsong", "root"}, {"GINSENG"}, ""},
+    // a herb named as a remedy names it, by the first words or the last
+    {{"herb", "licorice", "root"}, {"LICORICE"}, ""},
+    {{"herb", "Aloe", "Vera"}, {"ALOE"}, ""},
+    {{"herb", "yellow", "dock"}, {"DOCK"}, ""},
+    {{"herb", "golden", "seal", "root"}, {"GOLDENSEAL"}, ""},
     // nothing close enough: the nearest names, if any is near at all
-    {{"herb", "ginsong", "root"},
+    {{"herb", "daisy"}, {}, "thymewise: no herb matches \"daisy\"; nearest: Basil, Anise, Bay"},
+    {{"ailment", "stomach", "ache"},
      {},
-     "thymewise: no herb matches \"ginsong root\"; nearest: Ginseng"},
+     "thymewise: no ailment matches \"stomach ache\"; nearest: Cramps (Stomach)"},
+    {{"ailment", "tooth", "ache"}, {}, "thymewise: no ailment matches \"tooth ache\""},
+    {{"herb", "xxx", "root"}, {}, "thymewise: no herb matches \"xxx root\""},
+    {{"herb", "x\x1b[2J"}, {}, "thymewise: no herb matches \"x?[2J\""},
     {{"ailment", "xyzzy"}, {}, "thymewise: no ailment matches \"xyzzy\""},
     {{"herb", "--", "-x"}, {}, "thymewise: no herb matches \"-x\""},
 };
