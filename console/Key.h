@@ -26,6 +26,7 @@ inline constexpr std::uint8_t f12 = 134;
 namespace keycode {
 inline constexpr char32_t ctrlC = 3;
 inline constexpr char32_t backspace = 8;
+inline constexpr char32_t lineFeed = 10;
 inline constexpr char32_t enter = 13;
 inline constexpr char32_t escape = 27;
 }  // namespace keycode

@@ -26,7 +26,9 @@ EditResult LineEditor::type(char code) {
 
 EditResult LineEditor::applyControl(char32_t code) {
     switch (code) {
-        case keycode::enter: return EditResult::Done;
+        // A line feed too: Enter typed before we set the terminal's modes arrives as one.
+        case keycode::enter:
+        case keycode::lineFeed: return EditResult::Done;
         case keycode::ctrlC: return EditResult::Break;
         case keycode::escape:
             text_.clear();
