@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "console/AltKey.h"
 #include "console/Cp437.h"
 #include "console/Utf8.h"
 
@@ -91,25 +92,28 @@ Step scanCsi(std::string_view bytes) {
     return k ? key(i + 1, *k) : nothing(i + 1);
 }
 
+bool isParameter(char b) { return b >= 0x30 && b <= 0x3F; }
+bool isFinal(char b) { return b >= 0x40 && b <= 0x7E; }
+
+// ESC O, a modifier perhaps (ESC O 2 P is Shift-F1), and a final byte.
 Step scanSs3(std::string_view bytes) {
-    if (bytes.size() < 3) return incomplete;
-    char f = bytes[2];
-    if (auto k = cursorKey(f)) return key(3, *k);
+    std::size_t i = 2;
+    while (i < bytes.size() && i < longestSequence && isParameter(bytes[i])) ++i;
+    if (i >= longestSequence) return nothing(i);
+    if (i >= bytes.size()) return incomplete;
+    char f = bytes[i];
+    if (!isFinal(f)) return nothing(i);  // not a sequence after all
+    if (auto k = cursorKey(f)) return key(i + 1, *k);
     // The numeric keypad in application mode.
-    if (f == 'M') return key(3, Key::character(keycode::enter));
+    if (f == 'M') return key(i + 1, Key::character(keycode::enter));
     constexpr std::string_view keypad = "*+,-./0123456789";
-    if (f >= 'j' && f <= 'y') return key(3, Key::character(static_cast<char32_t>(keypad[f - 'j'])));
-    return nothing(3);
+    if (f >= 'j' && f <= 'y')
+        return key(i + 1, Key::character(static_cast<char32_t>(keypad[f - 'j'])));
+    return nothing(i + 1);
 }
 
-Step scanEscape(std::string_view bytes) {
-    if (bytes.size() < 2) return incomplete;
-    if (bytes[1] == '[') return scanCsi(bytes);
-    if (bytes[1] == 'O') return scanSs3(bytes);
-    // Anything else after it is a key of its own: Escape typed ahead of it, as often as
-    // Alt with it, and Alt has no use here.
-    return key(1, Key::character(keycode::escape));
-}
+// ESC ] (OSC), ESC P (DCS), ESC _ (APC), ESC ^ (PM) and ESC X (SOS) open a control string.
+bool opensString(char b) { return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X'; }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -128,25 +132,45 @@ void KeyDecoder::feed(std::string_view bytes) {
 }
 
 std::optional<Key> KeyDecoder::next() {
-    while (!buffer_.empty()) {
+    for (;;) {
+        if (inString_ && !skipString()) return std::nullopt;
+        if (buffer_.empty()) break;
         Step step = scan(buffer_);
         if (step.found == Found::Incomplete) {
             if (!flushing_) return std::nullopt;
-            // Nothing more came: a lone Escape is the key, any other fragment is dropped.
-            step = buffer_ == "\x1b" ? key(1, Key::character(keycode::escape))
-                                     : nothing(buffer_.size());
+            step = nothing(buffer_.size());  // nothing more came: the fragment is dropped
         }
         buffer_.erase(0, step.length);
+        inString_ = step.found == Found::String;
         if (step.found == Found::Key) return step.key;
     }
     flushing_ = false;
     return std::nullopt;
 }
 
-Step KeyDecoder::scan(std::string_view bytes) const {
+// Drops what has come of a control string; true once it has ended. BEL or ESC \ ends it, and
+// so does any other Escape, which starts what comes next; so does the wait running out.
+bool KeyDecoder::skipString() {
+    std::size_t end = buffer_.find_first_of("\a\x1b");
+    // A last Escape may be the first half of ESC \.
+    bool ended = end != std::string::npos && (buffer_[end] == '\a' || end + 1 < buffer_.size());
+    if (!ended) {
+        buffer_.erase(0, end);
+        if (!flushing_) return false;
+        buffer_.clear();
+    } else if (buffer_[end] == '\a') {
+        buffer_.erase(0, end + 1);
+    } else {
+        buffer_.erase(0, buffer_[end + 1] == '\\' ? end + 2 : end);
+    }
+    inString_ = false;
+    return true;
+}
+
+Step KeyDecoder::scan(std::string_view bytes, bool altAllowed) const {
     if (bytes.front() != esc) return scanText(bytes);
     if (auto known = scanKnownSequence(bytes)) return *known;
-    return scanEscape(bytes);
+    return scanEscape(bytes, altAllowed);
 }
 
 std::optional<Step> KeyDecoder::scanKnownSequence(std::string_view bytes) const {
@@ -155,8 +179,29 @@ std::optional<Step> KeyDecoder::scanKnownSequence(std::string_view bytes) const 
         if (startsWith(bytes, s.bytes)) return key(s.bytes.size(), s.key);
         prefix = prefix || startsWith(s.bytes, bytes);
     }
-    if (prefix) return incomplete;
+    if (prefix && !flushing_) return incomplete;
     return std::nullopt;
+}
+
+Step KeyDecoder::scanEscape(std::string_view bytes, bool altAllowed) const {
+    // Nothing more came: Escape alone is the key.
+    if (bytes.size() < 2) return flushing_ ? key(1, Key::character(keycode::escape)) : incomplete;
+    if (bytes[1] == '[') return scanCsi(bytes);
+    if (bytes[1] == 'O') return scanSs3(bytes);
+    if (opensString(bytes[1])) return {Found::String, 2, {}};
+    return altAllowed ? scanAlt(bytes) : key(1, Key::character(keycode::escape));
+}
+
+// Escape and a key that came with it: terminals send Alt with a key that way, in one write.
+Step KeyDecoder::scanAlt(std::string_view bytes) const {
+    Step held = scan(bytes.substr(1), false);
+    switch (held.found) {
+        case Found::Key: return key(1 + held.length, altKey(held.key));
+        case Found::Nothing: return nothing(1 + held.length);
+        case Found::String: return nothing(1);  // the string is dropped next
+        case Found::Incomplete: break;
+    }
+    return incomplete;
 }
 
 Step KeyDecoder::scanText(std::string_view bytes) const {

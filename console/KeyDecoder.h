@@ -10,7 +10,9 @@
 namespace thymewise {
 
 // Turns the bytes a terminal sends into keys. An Escape byte may start a sequence, so
-// the decoder holds it until more bytes come or the caller's wait runs out (flush).
+// the decoder holds it until more bytes come or the caller's wait runs out (flush). Escape
+// with a key that came along with it is Alt with that key; control strings (OSC, DCS,
+// APC, PM, SOS) are dropped up to their terminator.
 class KeyDecoder {
 public:
     enum class Encoding { Utf8, Latin1 };
@@ -23,13 +25,14 @@ public:
     void feed(std::string_view bytes);
     std::optional<Key> next();
 
-    // Bytes are held: keys not yet taken, or the possible start of a longer sequence.
-    bool holding() const { return !buffer_.empty(); }
+    // Bytes are held: keys not yet taken, or the possible start of a longer sequence; or
+    // a control string has not ended yet.
+    bool holding() const { return !buffer_.empty() || inString_; }
     // No more bytes came in time: take what is held as it stands.
     void flush() { flushing_ = true; }
 
     // What a scan of the held bytes found.
-    enum class Found { Key, Nothing, Incomplete };
+    enum class Found { Key, Nothing, String, Incomplete };
     struct Step {
         Found found;
         std::size_t length = 0;
@@ -37,9 +40,12 @@ public:
     };
 
 private:
-    Step scan(std::string_view bytes) const;
+    Step scan(std::string_view bytes, bool altAllowed = true) const;
     std::optional<Step> scanKnownSequence(std::string_view bytes) const;
+    Step scanEscape(std::string_view bytes, bool altAllowed) const;
+    Step scanAlt(std::string_view bytes) const;
     Step scanText(std::string_view bytes) const;
+    bool skipString();
 
     struct Sequence {
         std::string bytes;
@@ -50,6 +56,7 @@ private:
     std::vector<Sequence> sequences_;
     std::string buffer_;
     bool flushing_ = false;
+    bool inString_ = false;
 };
 
 }  // namespace thymewise

@@ -60,8 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
     Escapes, Decode,
     ::testing::Values(
         Decoding{"lone escape", "\x1b", {ch(27)}},
-        Decoding{"two escapes", "\x1b\x1b", {ch(27), ch(27)}},
-        Decoding{"escape then enter", "\x1b\r", {ch(27), ch(13)}},
         Decoding{"arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {sc(72), sc(80), sc(77), sc(75)}},
         Decoding{"application arrows", "\x1bOA\x1bOD", {sc(72), sc(75)}},
         Decoding{"home end",
@@ -73,8 +71,65 @@ INSTANTIATE_TEST_SUITE_P(
                  {sc(59), sc(62), sc(63), sc(68), sc(133), sc(134)}},
         Decoding{"linux console f1", "\x1b[[A", {sc(59)}},
         Decoding{"modified arrow", "\x1b[1;5C", {sc(77)}},
-        Decoding{"escape then a letter", "\x1bh", {ch(27), ch('h')}}, Decoding{"keypad enter", "\x1bOM", {ch(13)}},
-        Decoding{"keypad digit", "\x1bOq", {ch('1')}}));
+        Decoding{"modified arrows", "\x1b[1;2A\x1b[1;3B\x1b[1;8D", {sc(72), sc(80), sc(75)}},
+        Decoding{"modified function keys",
+                 "\x1b[1;2P\x1b[1;5S\x1b[15;3~\x1b[24;2~",
+                 {sc(59), sc(62), sc(63), sc(134)}},
+        Decoding{"modified editing keys", "\x1b[3;5~\x1b[5;2~", {sc(83), sc(73)}},
+        Decoding{"ss3 with a modifier", "\x1bO2P\x1bO5A\x1bO1;2S", {sc(59), sc(72), sc(62)}},
+        Decoding{"keypad enter", "\x1bOM", {ch(13)}}, Decoding{"keypad digit", "\x1bOq", {ch('1')}},
+        Decoding{"ss3 cut short by a key", "\x1bO\r", {ch(13)}}));
+
+// Escape with whatever came along with it is one key: Alt with it, code 0 and a scan code.
+INSTANTIATE_TEST_SUITE_P(
+    Alt, Decode,
+    ::testing::Values(
+        Decoding{"letters either case", "\x1bh\x1bH\x1bq\x1bm", {sc(35), sc(35), sc(16), sc(50)}},
+        Decoding{"digits",
+                 "\x1b"
+                 "1\x1b"
+                 "5\x1b"
+                 "0",
+                 {sc(120), sc(124), sc(129)}},
+        Decoding{"shifted digit is its key", "\x1b!", {sc(120)}},
+        Decoding{"punctuation",
+                 "\x1b-\x1b=\x1b;\x1b,\x1b/\x1b\\",
+                 {sc(130), sc(131), sc(39), sc(51), sc(53), sc(43)}},
+        Decoding{"space", "\x1b ", {sc(57)}}, Decoding{"enter", "\x1b\r", {sc(28)}},
+        Decoding{"backspace", "\x1b\x7f", {sc(14)}}, Decoding{"tab", "\x1b\t", {sc(165)}},
+        Decoding{"ctrl with a letter", "\x1b\x01", {sc(30)}},
+        Decoding{"escape", "\x1b\x1b", {sc(1)}},
+        Decoding{"three escapes", "\x1b\x1b\x1b", {sc(1), ch(27)}},
+        Decoding{"arrow", "\x1b\x1b[A", {sc(152)}},
+        Decoding{"function keys", "\x1b\x1bOP\x1b\x1b[24~", {sc(104), sc(140)}},
+        Decoding{"only the next key", "\x1bhx", {sc(35), ch('x')}},
+        Decoding{"a character the keyboard has no key for",
+                 "\x1b\xc3\xa9\x1b\xe4\xb8\xad",
+                 {sc(56), sc(56)}},
+        Decoding{"with a dropped sequence", "\x1b\x1b[99x", {}}));
+
+// Terminal answers and other control strings never reach a screen, however they end.
+INSTANTIATE_TEST_SUITE_P(
+    Strings, Decode,
+    ::testing::Values(Decoding{"osc colour answer", "\x1b]11;rgb:0000/0000/0000\x1b\\a", {ch('a')}},
+                      Decoding{"osc ended by bel",
+                               "\x1b]0;title\x07"
+                               "a",
+                               {ch('a')}},
+                      Decoding{"dcs", "\x1bP1$r0m\x1b\\a", {ch('a')}},
+                      Decoding{"apc", "\x1b_Gi=31;OK\x1b\\a", {ch('a')}},
+                      Decoding{"pm", "\x1b^note\x1b\\a", {ch('a')}},
+                      Decoding{"sos", "\x1bXtext\x1b\\a", {ch('a')}},
+                      Decoding{"keys inside are part of it",
+                               "\x1bP\r\x03\x7f"
+                               "5\x07",
+                               {}},
+                      Decoding{"ended by another escape sequence", "\x1b]11;rgb\x1b[A", {sc(72)}},
+                      Decoding{"unterminated", "\x1b]11;rgb:00", {}},
+                      Decoding{"with an escape before it",
+                               "\x1b\x1b]0;t\x07"
+                               "a",
+                               {ch('a')}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Dropped, Decode,
@@ -103,6 +158,33 @@ TEST(KeyDecoder, HoldsEscapeUntilMoreBytesOrTheWaitRunsOut) {
     decoder.flush();
     EXPECT_EQ(decoder.next(), ch(27));
     EXPECT_FALSE(decoder.holding());
+}
+
+TEST(KeyDecoder, EscapeAndAKeyInPiecesBeforeTheWaitRunsOutAreAlt) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b");
+    EXPECT_EQ(decoder.next(), std::nullopt);
+    decoder.feed("x");
+    EXPECT_EQ(decoder.next(), sc(45));
+}
+
+TEST(KeyDecoder, SkipsAControlStringSentInPiecesUntilItEndsOrTheWaitRunsOut) {
+    KeyDecoder decoder;
+    for (const char* piece : {"\x1b", "]11;rgb:", "ffff/ffff/ffff\x1b"}) {
+        decoder.feed(piece);
+        EXPECT_EQ(decoder.next(), std::nullopt);
+        EXPECT_TRUE(decoder.holding());
+    }
+    decoder.feed("\\h");
+    EXPECT_EQ(decoder.next(), ch('h'));
+
+    decoder.feed("\x1bP1$r");  // never ended: whatever comes after the wait is keys again
+    EXPECT_EQ(decoder.next(), std::nullopt);
+    decoder.flush();
+    EXPECT_EQ(decoder.next(), std::nullopt);
+    EXPECT_FALSE(decoder.holding());
+    decoder.feed("5");
+    EXPECT_EQ(decoder.next(), ch('5'));
 }
 
 TEST(KeyDecoder, SplitUtf8WaitsForItsLastByte) {

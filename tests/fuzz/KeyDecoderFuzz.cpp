@@ -1,35 +1,66 @@
 // Any bytes a terminal might send, in any pieces: decoding ends, holds nothing once
-// flushed, and gives only keys of the poll's forms.
+// flushed, gives only keys of the poll's forms, and gives the same keys however the bytes
+// were cut into pieces.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "console/KeyDecoder.h"
 
+namespace {
+
+using thymewise::Key;
+using thymewise::KeyDecoder;
+
+KeyDecoder::Encoding encodingOf(std::uint8_t byte) {
+    return byte % 2 == 0 ? KeyDecoder::Encoding::Utf8 : KeyDecoder::Encoding::Latin1;
+}
+
+KeyDecoder decoderFor(std::uint8_t byte) {
+    KeyDecoder decoder(encodingOf(byte));
+    decoder.addSequence("\x1b[Z", Key::scanCode(15));
+    return decoder;
+}
+
+void takeKeys(KeyDecoder& decoder, std::vector<Key>& keys) {
+    while (auto key = decoder.next()) {
+        if (key->kind == Key::Kind::Char && (key->value == 0 || key->value > 255)) std::abort();
+        if (thymewise::keyText(*key).empty() && key->kind != Key::Kind::Break) std::abort();
+        keys.push_back(*key);
+    }
+}
+
+std::vector<Key> decodeWhole(std::uint8_t first, std::string_view bytes) {
+    KeyDecoder decoder = decoderFor(first);
+    std::vector<Key> keys;
+    decoder.feed(bytes);
+    takeKeys(decoder, keys);
+    decoder.flush();
+    takeKeys(decoder, keys);
+    return keys;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    thymewise::KeyDecoder decoder(data[0] % 2 == 0 ? thymewise::KeyDecoder::Encoding::Utf8
-                                                   : thymewise::KeyDecoder::Encoding::Latin1);
-    decoder.addSequence("\x1b[Z", thymewise::Key::scanCode(15));
-    std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::size_t keys = 0;
+    KeyDecoder decoder = decoderFor(data[0]);
+    const std::string_view all(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::string_view bytes = all;
+    std::vector<Key> keys;
     while (!bytes.empty()) {
         std::size_t piece = 1 + static_cast<std::uint8_t>(bytes.front()) % 7;
         decoder.feed(bytes.substr(0, piece));
         bytes.remove_prefix(std::min(piece, bytes.size()));
-        while (auto key = decoder.next()) {
-            if (key->kind == thymewise::Key::Kind::Char && (key->value == 0 || key->value > 255))
-                std::abort();
-            if (thymewise::keyText(*key).empty() && key->kind != thymewise::Key::Kind::Break)
-                std::abort();
-            ++keys;
-        }
+        takeKeys(decoder, keys);
     }
     decoder.flush();
-    while (decoder.next()) ++keys;
+    takeKeys(decoder, keys);
     if (decoder.holding()) std::abort();
-    if (keys > size) std::abort();
+    if (keys.size() > size) std::abort();
+    if (keys != decodeWhole(data[0], all)) std::abort();
     return 0;
 }
