@@ -26,18 +26,33 @@ namespace {
 constexpr int escapeDelayMs = 25;
 constexpr char ctrlC = 3;
 constexpr char32_t ctrlZ = 26;
-// Window changes and job control are events; the others end the program.
-constexpr int takenSignals[] = {SIGWINCH, SIGTSTP, SIGCONT, SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Window changes and job control are events.
+constexpr int eventSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+// Each signal whose default action ends the process, but those a fault raises (the guard's):
+// the terminal is given back, then the program ends by it.
+constexpr int endingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,   SIGPIPE,
+    SIGALRM,   SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 
 // Signal handlers only write the signal's number here; the wait reads it.
 int signalPipe[2] = {-1, -1};
 
-// What each signal did before we came, given back when we go.
+// What each signal taken did before we came, given back when we go.
 struct Saved {
-    int signal;
+    bool taken;
     struct sigaction action;
 };
-Saved saved[std::size(takenSignals)];
+Saved saved[NSIG];
 
 void noteSignal(int signal) {
     int savedErrno = errno;
@@ -47,10 +62,7 @@ void noteSignal(int signal) {
 }
 
 bool ignoredAtStart(int signal) {
-    for (const Saved& s : saved) {
-        if (s.signal == signal) return s.action.sa_handler == SIG_IGN;
-    }
-    return false;
+    return saved[signal].taken && saved[signal].action.sa_handler == SIG_IGN;
 }
 
 void setHandler(int signal, void (*handler)(int)) {
@@ -60,17 +72,25 @@ void setHandler(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
+void takeSignal(int signal) {
+    saved[signal].taken = sigaction(signal, nullptr, &saved[signal].action) == 0;
+    // A signal ignored by whoever started us stays ignored.
+    if (saved[signal].taken && saved[signal].action.sa_handler != SIG_IGN)
+        setHandler(signal, noteSignal);
+}
+
 void takeSignals() {
-    for (std::size_t i = 0; i < std::size(takenSignals); ++i) {
-        saved[i] = {takenSignals[i], {}};
-        sigaction(takenSignals[i], nullptr, &saved[i].action);
-        // A signal ignored by whoever started us stays ignored.
-        if (saved[i].action.sa_handler != SIG_IGN) setHandler(takenSignals[i], noteSignal);
-    }
+    for (int signal : eventSignals) takeSignal(signal);
+    for (int signal : endingSignals) takeSignal(signal);
+    // The real-time signals end the process too.
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) takeSignal(signal);
 }
 
 void giveSignalsBack() {
-    for (const Saved& s : saved) sigaction(s.signal, &s.action, nullptr);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (saved[signal].taken) sigaction(signal, &saved[signal].action, nullptr);
+        saved[signal].taken = false;
+    }
 }
 
 void openSignalPipe() {

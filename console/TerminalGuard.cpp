@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "console/Terminfo.h"
@@ -23,7 +24,9 @@ std::size_t undoLength = 0;
 volatile std::sig_atomic_t armed = 0;
 std::terminate_handler previousTerminate = nullptr;
 
-constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Raised by a fault of the program's own, which cannot go on: the terminal is given back at once.
+constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+struct sigaction foundActions[std::size(fatalSignals)];
 
 void onFatalSignal(int signal) {
     restoreTerminalNow();
@@ -53,13 +56,21 @@ void rememberFoundModes() { tcgetattr(STDIN_FILENO, &foundModes); }
 void armTerminalGuard() {
     saveUndoBytes();
     armed = 1;
-    for (int signal : fatalSignals) std::signal(signal, onFatalSignal);
+    struct sigaction action {};
+    action.sa_handler = onFatalSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) {
+        sigaction(fatalSignals[i], nullptr, &foundActions[i]);
+        // A signal ignored by whoever started us stays ignored.
+        if (foundActions[i].sa_handler != SIG_IGN) sigaction(fatalSignals[i], &action, nullptr);
+    }
     previousTerminate = std::set_terminate(onTerminate);
 }
 
 void disarmTerminalGuard() {
     armed = 0;
-    for (int signal : fatalSignals) std::signal(signal, SIG_DFL);
+    for (std::size_t i = 0; i < std::size(fatalSignals); ++i)
+        sigaction(fatalSignals[i], &foundActions[i], nullptr);
     std::set_terminate(previousTerminate);
 }
 
