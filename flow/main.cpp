@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <exception>
 
 #include "console/Console.h"
 #include "console/CursesTerminal.h"
@@ -39,5 +40,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    } catch (const std::exception& fault) {
+        // Any other fault: the terminal is restored by now, and the fault named.
+        std::fprintf(stderr, "thymewise: internal error: %s\n", fault.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "thymewise: internal error of an unknown kind\n");
+        return 1;
     }
 }
