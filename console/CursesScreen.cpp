@@ -10,6 +10,7 @@
 
 #include "console/Cp437.h"
 #include "console/StartupError.h"
+#include "console/Terminfo.h"
 
 namespace thymewise {
 
@@ -44,6 +45,9 @@ void centre(int row, const std::string& text) {
 }  // namespace
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type) : outFd_(fileno(out)) {
+    // The window's size from the terminal itself: LINES and COLUMNS may be stale.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     screen_ = newterm(type, out, in);
     if (screen_ == nullptr) throw StartupError("cannot drive this terminal");
     raw();
@@ -106,6 +110,8 @@ void CursesScreen::present(const Display& display) {
     int cursor = fit && display.cursorShown() ? (display.cursorLarge() ? 2 : 1) : 0;
     // Hidden before the update and shown after it, the cursor never runs over the screen.
     if (cursor == 0) setCursor(0);
+    // A cursor that cannot be hidden rests where it is least in the way.
+    if (cursor == 0 && !terminfoString("civis")) move(LINES - 1, COLS - 1);
     refresh();
     setCursor(cursor);
     // Each bell asked for rings, but a long paste beyond the line's end rings only a few.
