@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "ailments/AilmentTable.h"
 #include "tests/ailments/Screens.h"
 #include "tests/e2e/ProgramSession.h"
 #include "tests/flow/Screens.h"
+#include "tests/herbs/Screens.h"
 
 namespace thymewise::e2e {
 namespace {
@@ -56,26 +60,70 @@ struct Ending {
     int signal;
 };
 
-class EndsBySignal : public ::testing::TestWithParam<Ending> {};
+void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
+
+enum class Waiting { AtTheMenu, AtAPrompt };
+
+class EndsBySignal : public ::testing::TestWithParam<std::tuple<Ending, Waiting>> {
+protected:
+    // The signals sent here on purpose need leave no core files behind.
+    static void SetUpTestSuite() {
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        core.rlim_cur = 0;
+        setrlimit(RLIMIT_CORE, &core);
+    }
+};
 
 TEST_P(EndsBySignal, AfterGivingTheTerminalBack) {
+    const auto& [ending, waiting] = GetParam();
     const std::string modes = untouchedModes();
     PtySession session = start();
-    toAilmentPrompt(session);
-    session.send("4");  // the cursor is showing
-    ASSERT_TRUE(session.waitForText("Ailment ? 4"));
-    session.signal(GetParam().signal);
+    if (waiting == Waiting::AtAPrompt) {
+        toAilmentPrompt(session);
+        session.send("4");  // the cursor is showing
+        ASSERT_TRUE(session.waitForText("Ailment ? 4"));
+    } else {
+        toMainMenu(session);
+    }
+    session.signal(ending.signal);
     auto result = session.waitForExit();
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->exited);
-    EXPECT_EQ(result->signal, GetParam().signal);
+    EXPECT_EQ(result->signal, ending.signal);
     expectTerminalRestored(session, modes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, EndsBySignal,
-                         ::testing::Values(Ending{"quit", SIGQUIT}, Ending{"interrupt", SIGINT},
-                                           Ending{"segv", SIGSEGV}, Ending{"abort", SIGABRT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Every signal whose default action ends a process.
+INSTANTIATE_TEST_SUITE_P(
+    Program, EndsBySignal,
+    ::testing::Combine(::testing::Values(Ending{"hup", SIGHUP}, Ending{"int", SIGINT},
+                                         Ending{"quit", SIGQUIT}, Ending{"ill", SIGILL},
+                                         Ending{"trap", SIGTRAP}, Ending{"abrt", SIGABRT},
+                                         Ending{"bus", SIGBUS}, Ending{"fpe", SIGFPE},
+                                         Ending{"usr1", SIGUSR1}, Ending{"segv", SIGSEGV},
+                                         Ending{"usr2", SIGUSR2}, Ending{"pipe", SIGPIPE},
+                                         Ending{"alrm", SIGALRM}, Ending{"term", SIGTERM},
+                                         Ending{"stkflt", SIGSTKFLT}, Ending{"xcpu", SIGXCPU},
+                                         Ending{"xfsz", SIGXFSZ}, Ending{"vtalrm", SIGVTALRM},
+                                         Ending{"prof", SIGPROF}, Ending{"io", SIGIO},
+                                         Ending{"pwr", SIGPWR}, Ending{"sys", SIGSYS},
+                                         Ending{"rtmin", SIGRTMIN}, Ending{"rtmax", SIGRTMAX}),
+                       ::testing::Values(Waiting::AtTheMenu, Waiting::AtAPrompt)),
+    [](const auto& info) {
+        bool atAPrompt = std::get<1>(info.param) == Waiting::AtAPrompt;
+        return std::string(std::get<0>(info.param).name) +
+               (atAPrompt ? "_at_a_prompt" : "_at_the_menu");
+    });
+
+TEST(Signals, IgnoredByWhoeverStartedTheProgramStayIgnored) {
+    PtySession session({"/bin/sh", "-c", "trap '' USR1 TERM TRAP; exec " + program});
+    toMainMenu(session);
+    for (int signal : {SIGUSR1, SIGTERM, SIGTRAP}) session.signal(signal);
+    session.send("h");
+    EXPECT_TRUE(showsScreen(session, testing::herbListScreen));
+    EXPECT_FALSE(session.waitForExit(std::chrono::milliseconds(0)));
+}
 
 TEST(TerminalGone, ClosedWithHangupsIgnoredStillEnds) {
     PtySession session({"/bin/sh", "-c", "trap '' HUP; exec " + program});
@@ -123,10 +171,122 @@ TEST(Input, AVeryLongPasteStopsAt255CharactersWithABell) {
     session.send(std::string(5000, '9'));
     ASSERT_TRUE(session.waitFor([&] { return session.bells() > 0; }));
     session.waitForStable();
-    session.send(
-        "\x1b"
-        "5\r");  // Escape erases the line
+    session.send("\x1b");  // alone, Escape erases the line
+    ASSERT_TRUE(session.waitFor([&] { return !session.contains("99"); })) << session.screen();
+    session.send("5\r");
     EXPECT_TRUE(session.waitForText("ANEMIA:")) << session.screen();
+}
+
+enum class Place { Title, Menu, Prompt, LineEnd };
+
+struct Arrival {
+    const char* name;
+    Place place;
+    std::string bytes;  // in one write
+};
+
+void PrintTo(const Arrival& arrival, std::ostream* os) { *os << arrival.name; }
+
+class Arriving : public ::testing::TestWithParam<Arrival> {};
+
+// The bytes come between keys that each lead to a screen of their own; taken as anything but
+// one ignored key (or one key for a pause), they would lead elsewhere.
+TEST_P(Arriving, IsOneKeyOrNone) {
+    const Arrival& arrival = GetParam();
+    PtySession session = start();
+    switch (arrival.place) {
+        case Place::Title:
+            ASSERT_TRUE(showsScreen(session, testing::titleScreen));
+            session.send(arrival.bytes + "a");  // the title takes them, the notice the "a"
+            EXPECT_TRUE(showsScreen(session, testing::mainMenuScreen));
+            break;
+        case Place::Menu:
+            toMainMenu(session);
+            session.send(arrival.bytes + "a");
+            EXPECT_TRUE(showsScreen(session, testing::ailmentListScreen));
+            break;
+        case Place::Prompt:
+            toAilmentPrompt(session);
+            session.send("1" + arrival.bytes + "2\r");
+            EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(*findAilmentEntry(12))));
+            break;
+        case Place::LineEnd:
+            toAilmentPrompt(session);
+            session.send("12" + arrival.bytes);
+            EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(*findAilmentEntry(12))));
+            break;
+    }
+}
+
+const std::string altH = "\x1bh";
+const std::string altX = "\x1bx";
+const std::string alt5 =
+    "\x1b"
+    "5";
+const std::string colourAnswer = "\x1b]11;rgb:0000/0000/0000\x1b\\";
+const std::string dcsAnswer = "\x1bP1$r0m\x1b\\";
+const std::string apcAnswer = "\x1b_Gi=31;OK\x1b\\";
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, Arriving,
+    ::testing::Values(Arrival{"alt_h_on_the_title", Place::Title, altH},
+                      Arrival{"alt_x_on_the_title", Place::Title, altX},
+                      Arrival{"alt_5_on_the_title", Place::Title, alt5},
+                      Arrival{"alt_h_at_the_menu", Place::Menu, altH},
+                      Arrival{"alt_x_at_the_menu", Place::Menu, altX},
+                      Arrival{"alt_5_at_the_menu", Place::Menu, alt5},
+                      Arrival{"colour_answer_at_the_menu", Place::Menu, colourAnswer},
+                      Arrival{"dcs_string_at_the_menu", Place::Menu, dcsAnswer},
+                      Arrival{"apc_string_at_the_menu", Place::Menu, apcAnswer},
+                      Arrival{"alt_h_at_a_prompt", Place::Prompt, altH},
+                      Arrival{"alt_x_at_a_prompt", Place::Prompt, altX},
+                      Arrival{"alt_5_at_a_prompt", Place::Prompt, alt5},
+                      Arrival{"colour_answer_at_a_prompt", Place::Prompt, colourAnswer},
+                      Arrival{"dcs_string_at_a_prompt", Place::Prompt, dcsAnswer},
+                      Arrival{"apc_string_at_a_prompt", Place::Prompt, apcAnswer},
+                      Arrival{"shift_f1_with_its_modifier_at_a_prompt", Place::Prompt, "\x1bO2P"},
+                      Arrival{"line_feed_ends_the_line", Place::LineEnd, "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Input, KeysAndEnterTypedBeforeTheStartAreKept) {
+    // The shell takes one byte of the typed line; the rest waits in the terminal, where its
+    // normal modes made the Enter a line feed.
+    PtySession session(
+        {"/bin/sh", "-c", "echo ready; dd bs=1 count=1 >/dev/null 2>&1; exec " + program});
+    ASSERT_TRUE(session.waitForText("ready"));
+    session.send("gxxa5\r");
+    EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(*findAilmentEntry(5))));
+}
+
+// A stale LINES or COLUMNS exported in the shell, larger or smaller than the window.
+class StaleSize : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(StaleSize, IsIgnoredForTheWindowsOwn) {
+    PtySession session = start({.env = GetParam()});
+    EXPECT_TRUE(showsScreen(session, testing::titleScreen));
+    session.send("xxa");
+    EXPECT_TRUE(showsScreen(session, testing::ailmentListScreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, StaleSize,
+                         ::testing::Values(std::vector<std::string>{"LINES=20", "COLUMNS=60"},
+                                           std::vector<std::string>{"LINES=40", "COLUMNS=120"}));
+
+TEST(Cursor, WhereItCannotBeHiddenItRestsOnTheLastCell) {
+    PtySession session = start({.env = {"TERM=vt100"}});
+    const auto restsInTheCorner = [&] { return session.cursor() == std::make_pair(25, 80); };
+    ASSERT_TRUE(showsScreen(session, testing::titleScreen));
+    EXPECT_TRUE(session.waitFor(restsInTheCorner))
+        << session.cursor().first << "," << session.cursor().second;
+    session.send("xx");
+    ASSERT_TRUE(showsScreen(session, testing::mainMenuScreen));
+    EXPECT_TRUE(session.waitFor(restsInTheCorner));
+    session.send("a");
+    ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
+    EXPECT_TRUE(session.waitFor([&] { return session.cursor() == std::make_pair(22, 53); }));
+    session.send("5\r");
+    ASSERT_TRUE(session.waitForText("ANEMIA:"));
+    EXPECT_TRUE(session.waitFor(restsInTheCorner));
 }
 
 struct Editing {
@@ -165,10 +325,6 @@ INSTANTIATE_TEST_SUITE_P(Program, EditingKeys,
                                                    "CIRCULATION:"},
                                            Editing{"delete", "45\x1b[1~\x1b[3~", "ANEMIA:"},
                                            Editing{"backspace", "123\x7f\x7f", "ACNE:"},
-                                           Editing{"escape_typed_ahead",
-                                                   "12\x1b"
-                                                   "5",
-                                                   "ANEMIA:"},
                                            Editing{"right_end",
                                                    "1\x1b[H\x1b[C"
                                                    "6\x1b[4~",
