@@ -63,7 +63,7 @@ std::vector<std::string> childEnvironment(const std::vector<std::string>& extra)
     for (char** entry = environ; *entry != nullptr; ++entry) env.emplace_back(*entry);
     // LINES and COLUMNS would override the window size in curses.
     for (const char* change :
-         {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL", "LINES", "COLUMNS"}) {
+         {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL", "LC_CTYPE", "LINES", "COLUMNS"}) {
         applyChange(env, change);
     }
     for (const std::string& change : extra) applyChange(env, change);

@@ -36,7 +36,7 @@ public:
     };
 
     // argv[0] is looked up in PATH. The child gets TERM=xterm-256color and LANG=C.UTF-8, and
-    // loses LC_ALL, LINES and COLUMNS, unless options.env says otherwise.
+    // loses LC_ALL, LC_CTYPE, LINES and COLUMNS, unless options.env says otherwise.
     explicit PtySession(std::vector<std::string> argv);
     PtySession(std::vector<std::string> argv, Options options);
     ~PtySession();
