@@ -44,11 +44,12 @@ void centre(int row, const std::string& text) {
 
 }  // namespace
 
-CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type) : outFd_(fileno(out)) {
+CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type)
+    : outFd_(fileno(out)), output_(outFd_) {
     // The window's size from the terminal itself: LINES and COLUMNS may be stale.
     use_env(FALSE);
     use_tioctl(TRUE);
-    screen_ = newterm(type, out, in);
+    screen_ = newterm(type, output_.file(), in);
     if (screen_ == nullptr) throw StartupError("cannot drive this terminal");
     raw();
     noecho();
@@ -60,6 +61,10 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type) : ou
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     place();
+    backColourErase_ = terminfoFlag("bce");
+    // The marks only mean something around an update that leaves in one piece.
+    output_.toMemory();
+    if (output_.gathering()) sync_ = syncMarks();
 }
 
 CursesScreen::~CursesScreen() {
@@ -72,6 +77,10 @@ void CursesScreen::leave() {
     curs_set(1);
     cursorState_ = -1;
     endwin();
+    output_.send("", "");
+    // endwin's own return to the found modes reached the memory file, not the terminal.
+    output_.toTerminal();
+    reset_shell_mode();
     repaint_ = true;
 }
 
@@ -95,6 +104,11 @@ void CursesScreen::resize() {
 }
 
 void CursesScreen::present(const Display& display) {
+    if (isendwin()) {
+        // Coming back: the modes go to the terminal now, the screen with the update.
+        reset_prog_mode();
+        output_.toMemory();
+    }
     if (repaint_) {
         clearok(curscr, TRUE);
         erase();
@@ -117,6 +131,7 @@ void CursesScreen::present(const Display& display) {
     // Each bell asked for rings, but a long paste beyond the line's end rings only a few.
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
     bellsPending_ = 0;
+    output_.send(sync_.begin, sync_.end);
 }
 
 void CursesScreen::drawModel(const Display& display) {
@@ -132,8 +147,9 @@ void CursesScreen::drawModel(const Display& display) {
         }
     }
     // When most of the screen changes, clearing it and drawing what is not blank takes
-    // fewer bytes than changing it cell by cell.
-    if (shownValid_ && changed > filled) clearok(curscr, TRUE);
+    // fewer bytes than changing it cell by cell; but where the terminal cannot erase in
+    // the background colour, a clear is a screen of spaces and never pays.
+    if (shownValid_ && backColourErase_ && changed > filled) clearok(curscr, TRUE);
     shown_ = display;
     shownValid_ = true;
     move(originRow_ + std::min(display.cursorRow(), rowsShown_) - 1,

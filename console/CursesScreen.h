@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "console/Display.h"
+#include "console/GatheredOutput.h"
+#include "console/Terminfo.h"
 
 struct screen;
 
@@ -35,8 +37,11 @@ private:
     void setCursor(int state);
     void place();
 
-    struct screen* screen_ = nullptr;
     int outFd_;
+    GatheredOutput output_;
+    struct screen* screen_ = nullptr;
+    SyncMarks sync_;
+    bool backColourErase_ = false;
     bool unicode_ = false;
     int bellsPending_ = 0;
     bool repaint_ = false;

@@ -41,7 +41,8 @@ void onFatalSignal(int signal) {
 }
 
 void saveUndoBytes() {
-    std::string bytes;
+    // An update cut short must not leave the terminal holding back what it shows.
+    std::string bytes = syncMarks().end;
     for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
         if (auto value = terminfoString(capability)) bytes += *value;
     }

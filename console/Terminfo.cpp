@@ -37,4 +37,18 @@ std::optional<std::string> terminfoString(const char* capability) {
     return std::string(value);
 }
 
+bool terminfoFlag(const char* capability) { return tigetflag(capability) > 0; }
+
+SyncMarks syncMarks() {
+    const char* sync = tigetstr("Sync");
+    if (!present(sync)) return {};
+    const char* first = tiparm(sync, 1);
+    std::string begin = first != nullptr ? first : "";
+    const char* last = tiparm(sync, 2);
+    std::string end = last != nullptr ? last : "";
+    // A string that ignores its parameter cannot both begin and end.
+    if (begin.empty() || begin == end) return {};
+    return {begin, end};
+}
+
 }  // namespace thymewise

@@ -14,4 +14,15 @@ TerminalChoice checkTerminalType();
 // A string capability of the current terminal, if it has one.
 std::optional<std::string> terminfoString(const char* capability);
 
+// A boolean capability of the current terminal.
+bool terminfoFlag(const char* capability);
+
+// The marks the terminal takes around an update to show it whole (the Sync extension:
+// 1 begins, 2 ends), or empty ones when it has none.
+struct SyncMarks {
+    std::string begin;
+    std::string end;
+};
+SyncMarks syncMarks();
+
 }  // namespace thymewise
