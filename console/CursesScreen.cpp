@@ -56,6 +56,8 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type)
     nonl();
     typeahead(-1);  // ncurses must never read the keys itself
     intrflush(stdscr, FALSE);
+    output_.toMemory();
+    writeOncePerUpdate();
     // Light grey on black as colour pair 0, the pair ncurses returns to after every update:
     // cells in a pair of our own would cost two colour changes an update, 34 bytes a key.
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -63,8 +65,20 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type)
     place();
     backColourErase_ = terminfoFlag("bce");
     // The marks only mean something around an update that leaves in one piece.
-    output_.toMemory();
     if (output_.gathering()) sync_ = syncMarks();
+}
+
+// Until its first return from endwin, ncurses writes after every cursor move. Taken out and
+// back once, in memory, it writes once an update; what it sent going out is thrown away,
+// what it sends coming back (the screen taken over) goes with the first update. Before
+// colours are started, so that coming back does not reset the terminal's palette.
+void CursesScreen::writeOncePerUpdate() {
+    if (!output_.gathering()) return;
+    endwin();
+    output_.discard();
+    doupdate();
+    // The one thing newterm sent that coming back does not: line drawing made available.
+    if (auto enable = terminfoString("enacs")) output_.add(*enable);
 }
 
 CursesScreen::~CursesScreen() {
@@ -73,6 +87,13 @@ CursesScreen::~CursesScreen() {
 }
 
 void CursesScreen::leave() {
+    if (!shownOnce_) {
+        // raw() and the rest reached the terminal, nothing else did.
+        output_.discard();
+        output_.toTerminal();
+        reset_shell_mode();
+        return;
+    }
     if (isendwin()) return;
     curs_set(1);
     cursorState_ = -1;
@@ -132,6 +153,7 @@ void CursesScreen::present(const Display& display) {
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
     bellsPending_ = 0;
     output_.send(sync_.begin, sync_.end);
+    shownOnce_ = true;
 }
 
 void CursesScreen::drawModel(const Display& display) {

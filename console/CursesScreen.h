@@ -31,6 +31,7 @@ public:
     bool fits() const;
 
 private:
+    void writeOncePerUpdate();
     void drawModel(const Display& display);
     void drawTooSmall();
     void drawCell(int row, int column, std::uint8_t code);
@@ -52,6 +53,7 @@ private:
     int originRow_ = 0;
     int originColumn_ = 0;
     int rowsShown_ = Display::rows;
+    bool shownOnce_ = false;
 };
 
 }  // namespace thymewise

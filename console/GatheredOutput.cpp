@@ -65,6 +65,14 @@ void GatheredOutput::toTerminal() {
     gathering_ = false;
 }
 
+void GatheredOutput::discard() {
+    if (gathering_) lseek(memoryFd_, 0, SEEK_SET);
+}
+
+void GatheredOutput::add(std::string_view bytes) {
+    if (gathering_) writeAll(memoryFd_, bytes);
+}
+
 void GatheredOutput::send(std::string_view before, std::string_view after) {
     off_t gathered = gathering_ ? lseek(memoryFd_, 0, SEEK_CUR) : 0;
     if (gathered < 0) gathered = 0;

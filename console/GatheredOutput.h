@@ -23,6 +23,8 @@ public:
     void toTerminal();
     // What ncurses wrote since the last send, between before and after, in one write().
     void send(std::string_view before, std::string_view after);
+    void discard();                    // what ncurses wrote since the last send
+    void add(std::string_view bytes);  // after what ncurses wrote so far
 
 private:
     void point(int fd);
