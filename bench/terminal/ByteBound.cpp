@@ -22,8 +22,9 @@ ByteBound lowerBound(const ScreenShot& before, const ScreenShot& after) {
     for (int row = 1; row <= after.rows; ++row) {
         for (int column = 1; column <= after.columns; ++column) {
             const std::string& now = after.cell(row, column);
-            if (now.empty() || now == before.cell(row, column))
-                continue;  // "" is a wide glyph's right half
+            bool same = now == before.cell(row, column) &&
+                        after.look(row, column) == before.look(row, column);
+            if (now.empty() || same) continue;  // "" is a wide glyph's right half
             ++bound.cells;
             bound.text += now.size();
             if (cursorRow != row || cursorColumn != column) {

@@ -7,13 +7,14 @@
 namespace thymewise::bench {
 
 // The bytes a screen change needs at least, in a simple model of the terminal: every
-// cell whose text changed is written as its UTF-8 bytes, in reading order, and the
+// cell whose text or look (colours, attributes) changed is written as its UTF-8 bytes,
+// in reading order, and the
 // cursor is moved to it by CUP (ESC [ row ; column H) unless it is there already; on
 // the same row, writing the unchanged cells between again is used instead when that is
 // shorter. A visible cursor is moved where it ends; showing or hiding it costs its
 // six bytes and a bell one.
 struct ByteBound {
-    std::size_t cells = 0;   // cells whose text changed
+    std::size_t cells = 0;   // cells whose text or look changed
     std::size_t text = 0;    // their UTF-8 bytes
     std::size_t moves = 0;   // cursor moves between them
     std::size_t cursor = 0;  // the cursor's last move, showing or hiding it, bells

@@ -133,8 +133,9 @@ const std::vector<ChangeName>& changeIds() {
     return ids;
 }
 
-void runProgram(const std::string& program, Session::Timing timing, Figures& figures) {
-    Session s({program}, timing);
+void runProgram(const std::string& program, Session::Timing timing, Figures& figures,
+                const Session::Terminal& terminal) {
+    Session s({program}, timing, terminal);
     Recorder record(figures);
     if (!journey(s, record, figures)) ++figures.failedRuns;
 }

@@ -26,7 +26,8 @@ struct ChangeName {
 const std::vector<ChangeName>& changeIds();
 
 // The program from its start through both finders and out with Escape, every change timed.
-void runProgram(const std::string& program, Session::Timing timing, Figures& figures);
+void runProgram(const std::string& program, Session::Timing timing, Figures& figures,
+                const Session::Terminal& terminal = {});
 
 // dialog or whiptail showing a message box: its first complete screen and Escape.
 struct Baseline {

@@ -23,7 +23,7 @@ std::system_error systemError(const char* what) {
 }
 
 // The variables a terminal window sets; LINES and COLUMNS would override the window size.
-std::vector<std::string> terminalEnvironment() {
+std::vector<std::string> terminalEnvironment(const std::vector<std::string>& extra) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         std::string_view text(*entry);
@@ -35,6 +35,11 @@ std::vector<std::string> terminalEnvironment() {
     }
     env.emplace_back("TERM=xterm-256color");
     env.emplace_back("LANG=C.UTF-8");
+    for (const std::string& entry : extra) {
+        std::string_view name = std::string_view(entry).substr(0, entry.find('=') + 1);
+        std::erase_if(env, [name](const std::string& e) { return e.starts_with(name); });
+        env.push_back(entry);
+    }
     return env;
 }
 
@@ -76,10 +81,11 @@ std::string findProgram(const std::string& name) {
     return "";
 }
 
-PtyChild::PtyChild(const std::vector<std::string>& argv, int rows, int columns) {
+PtyChild::PtyChild(const std::vector<std::string>& argv, int rows, int columns,
+                   const std::vector<std::string>& env) {
     if (argv.empty()) throw std::invalid_argument("PtyChild: no program");
     std::vector<std::string> args = argv;
-    std::vector<std::string> environment = terminalEnvironment();
+    std::vector<std::string> environment = terminalEnvironment(env);
     std::vector<char*> argp = pointers(args);
     std::vector<char*> envp = pointers(environment);
     winsize size{};

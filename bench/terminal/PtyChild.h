@@ -13,10 +13,12 @@ using Clock = std::chrono::steady_clock;
 
 // A program started in a pseudo-terminal of its own, as a terminal window starts a
 // shell: the program leads a new session with the terminal as its controlling one,
-// and gets TERM=xterm-256color and the C.UTF-8 locale.
+// and gets TERM=xterm-256color and the C.UTF-8 locale, unless env (NAME=VALUE) says
+// otherwise.
 class PtyChild {
 public:
-    PtyChild(const std::vector<std::string>& argv, int rows, int columns);
+    PtyChild(const std::vector<std::string>& argv, int rows, int columns,
+             const std::vector<std::string>& env = {});
     ~PtyChild();  // kills the program if it still runs
     PtyChild(const PtyChild&) = delete;
     PtyChild& operator=(const PtyChild&) = delete;

@@ -147,6 +147,86 @@ const Figures* baselineNamed(const Results& r, const std::string& name) {
     return nullptr;
 }
 
+double mostWrites(const Figures& f, const std::string& id, long Change::*which) {
+    const std::vector<Change>& changes = changesOf(f, id);
+    if (changes.empty() || changes.front().*which < 0) return std::nan("");
+    long most = 0;
+    for (const Change& c : changes) most = std::max(most, c.*which);
+    return static_cast<double>(most);
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+// write() calls and bytes of every change under each terminal description, beside the bound.
+void describeWrites(const Results& r, std::string& out, std::vector<Goal>& goals) {
+    if (r.descriptions.empty()) return;
+    std::vector<std::string> header = {"Change"};
+    for (const DescriptionFigures& d : r.descriptions) {
+        for (const char* what : {" writes", " bytes", " bound", " bytes / bound"})
+            header.push_back(d.term + what);
+    }
+    Table table(header);
+    std::vector<int> overOne(r.descriptions.size(), 0);
+    std::vector<double> most(r.descriptions.size(), 0);
+    std::vector<std::string> ratioMisses;
+    std::vector<double> mostElsewhere(r.descriptions.size(), 0);
+    for (const ChangeName& name : changeIds()) {
+        std::vector<std::string> cells = {name.label};
+        bool update = std::string(name.id) != "exit";
+        bool keyed = keyChanges.contains(name.id);
+        for (std::size_t k = 0; k < r.descriptions.size(); ++k) {
+            const DescriptionFigures& d = r.descriptions[k];
+            double writes = mostWrites(d.figures, name.id, &Change::writes);
+            double bytes = medianBytes(d.figures, name.id);
+            double bound = medianBound(d.figures, name.id);
+            bool hasBound = update && bound > 0;
+            cells.push_back(number(writes, 0));
+            cells.push_back(number(bytes, 0));
+            cells.push_back(hasBound ? number(bound, 0) : "-");
+            cells.push_back(hasBound ? ratio(bytes, bound) : "-");
+            if (update && !(writes == 1)) {
+                ++overOne[k];
+                most[k] = std::isnan(writes) ? most[k] : std::max(most[k], writes);
+            }
+            bool held = d.term != "xterm-256color" &&
+                        (keyed || (d.term == "tmux-256color" && std::string(name.id) == "first"));
+            if (held && !(bytes <= boundShare * bound))
+                ratioMisses.push_back(d.term + " " + name.id + " " + ratio(bytes, bound));
+            double other = mostWrites(d.figures, name.id, &Change::otherWrites);
+            if (update && other > mostElsewhere[k]) mostElsewhere[k] = other;
+        }
+        table.add(cells);
+    }
+    out += "\n## Writes per update, by terminal description\n\n" + table.markdown();
+    std::vector<std::string> elsewhere;
+    for (std::size_t k = 0; k < r.descriptions.size(); ++k)
+        elsewhere.push_back(r.descriptions[k].term + " " + number(mostElsewhere[k], 0));
+    out += "\nwrites: the most write() calls on the terminal in any run (" +
+           std::to_string(changesOf(r.descriptions.front().figures, "first").size()) +
+           " runs under each description, untimed, a counter preloaded into the program); "
+           "bytes and bound are medians. The most write() calls anywhere else during one update "
+           "(a signal's own write into the program's pipe taken out): " +
+           joined(elsewhere) + ".\n";
+    std::vector<std::string> writeMisses;
+    for (std::size_t k = 0; k < r.descriptions.size(); ++k) {
+        if (overOne[k] > 0) {
+            writeMisses.push_back(r.descriptions[k].term + ": " + std::to_string(overOne[k]) +
+                                  " changes, up to " + number(most[k], 0));
+        }
+    }
+    goals.push_back({"one write() per screen change under each description",
+                     writeMisses.empty() ? "all 1" : "not 1: " + joined(writeMisses),
+                     writeMisses.empty()});
+    goals.push_back(
+        {"bytes per change at most 1.25 x the bound under tmux-256color and screen, "
+         "first screen under tmux-256color too",
+         ratioMisses.empty() ? "all within" : "over: " + joined(ratioMisses), ratioMisses.empty()});
+}
+
 }  // namespace
 
 std::string report(const Results& r) {
@@ -294,6 +374,8 @@ std::string report(const Results& r) {
                          timeMisses.empty() ? "all within" : "over: " + join(timeMisses),
                          timeMisses.empty()});
     }
+
+    describeWrites(r, out, goals);
 
     // Waiting.
     {

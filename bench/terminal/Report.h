@@ -14,6 +14,12 @@ struct BaselineFigures {
     Figures figures;
 };
 
+// The same journeys with every write() counted, under one terminal description.
+struct DescriptionFigures {
+    std::string term;
+    Figures figures;
+};
+
 struct Results {
     MachineInfo machine;
     std::string command;
@@ -21,6 +27,7 @@ struct Results {
     Session::Timing timing;
     Figures program;
     std::vector<BaselineFigures> baselines;  // dialog first, where there
+    std::vector<DescriptionFigures> descriptions;
     std::vector<IdleFigures> idle;
     std::optional<CrowdFigures> crowd;
 };

@@ -22,11 +22,26 @@ double millisBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+std::unique_ptr<WriteCounts> countsFor(const Session::Terminal& terminal) {
+    return terminal.countWrites ? std::make_unique<WriteCounts>() : nullptr;
+}
+
+std::vector<std::string> environmentFor(const Session::Terminal& terminal,
+                                        const WriteCounts* counts) {
+    std::vector<std::string> env = {"TERM=" + terminal.type};
+    if (counts != nullptr) {
+        env.push_back(counts->preload());
+        env.push_back(counts->file());
+    }
+    return env;
+}
+
 }  // namespace
 
-Session::Session(const std::vector<std::string>& argv, Timing timing)
+Session::Session(const std::vector<std::string>& argv, Timing timing, const Terminal& terminal)
     : timing_(timing),
-      child_(argv, rows, columns),
+      counts_(countsFor(terminal)),
+      child_(argv, rows, columns, environmentFor(terminal, counts_.get())),
       screen_(std::make_unique<VtScreen>(rows, columns)) {
     before_ = screen_->shot();
 }
@@ -102,21 +117,37 @@ Change Session::await() {
     return result();
 }
 
+Session::Written Session::written() const {
+    if (!counts_) return {};
+    return {static_cast<long>(counts_->terminal()), static_cast<long>(counts_->other())};
+}
+
+Change Session::counted(Change change, Written before, long signals) const {
+    if (!counts_) return change;
+    Written after = written();
+    change.writes = after.terminal - before.terminal;
+    // Each signal's handler writes its number into the program's own pipe.
+    change.otherWrites = std::max(0L, after.other - before.other - signals);
+    return change;
+}
+
 Change Session::firstScreen(const ScreenTest& done) {
     begin(child_.started(), done);
-    return await();
+    return counted(await(), {}, 0);
 }
 
 Change Session::press(std::string_view key, const ScreenTest& done) {
     begin(Clock::now(), done);
+    Written before = written();
     child_.send(key);
-    return await();
+    return counted(await(), before, 0);
 }
 
 Change Session::signal(int sig, const ScreenTest& done) {
     begin(Clock::now(), done);
+    Written before = written();
     kill(child_.pid(), sig);
-    return await();
+    return counted(await(), before, 1);
 }
 
 Change Session::pressToExit(std::string_view key) {

@@ -11,6 +11,7 @@
 #include "bench/terminal/ProcStats.h"
 #include "bench/terminal/PtyChild.h"
 #include "bench/terminal/VtScreen.h"
+#include "bench/terminal/WriteCounts.h"
 
 namespace thymewise::bench {
 
@@ -22,12 +23,21 @@ struct Change {
     double ms = 0;       // from the key (or the start) to the last byte of the answer
     double firstMs = 0;  // to its first byte
     std::size_t bytes = 0;
-    ByteBound bound;  // from the screen before and after
+    long writes = -1;       // write() calls that reached the terminal, -1 uncounted
+    long otherWrites = -1;  // write() calls on anything else, the signal pipe's taken out
+    ByteBound bound;        // from the screen before and after
     std::string raw;
 };
 
 // Tells whether the screen shows what the change should end in.
 using ScreenTest = std::function<bool(const VtScreen&)>;
+
+// The terminal description a session's program is told of, and whether its writes are
+// counted (the counter is then preloaded into it).
+struct SessionTerminal {
+    std::string type = "xterm-256color";
+    bool countWrites = false;
+};
 
 // A program on an emulated terminal, with each answer timed at the byte.
 //
@@ -39,7 +49,8 @@ public:
         Millis quiet{30};
         Millis timeout{5000};
     };
-    explicit Session(const std::vector<std::string>& argv, Timing timing);
+    using Terminal = SessionTerminal;
+    Session(const std::vector<std::string>& argv, Timing timing, const Terminal& terminal = {});
 
     // The way to drive many sessions at once: begin, send, then take output whenever the
     // terminal is readable until state() is no longer Waiting.
@@ -77,8 +88,15 @@ public:
 
 private:
     Change await();
+    struct Written {
+        long terminal = 0;
+        long other = 0;
+    };
+    Written written() const;
+    Change counted(Change change, Written before, long signals) const;
 
     Timing timing_;
+    std::unique_ptr<WriteCounts> counts_;
     PtyChild child_;
     std::unique_ptr<VtScreen> screen_;
     // The change under way.

@@ -11,6 +11,14 @@ namespace {
 // libvterm's mark for the right half of a wide glyph.
 constexpr std::uint32_t rightHalf = 0xFFFFFFFF;
 
+// A colour as one number: the terminal's default apart from every palette entry and RGB value.
+std::uint64_t colourKey(const VTermColor& colour) {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return 1U << 25;
+    if (VTERM_COLOR_IS_INDEXED(&colour)) return (1U << 24) | colour.indexed.idx;
+    return (std::uint64_t{colour.rgb.red} << 16) | (std::uint64_t{colour.rgb.green} << 8) |
+           colour.rgb.blue;
+}
+
 }  // namespace
 
 VtScreen::VtScreen(int rows, int columns) : rows_(rows), columns_(columns) {
@@ -49,13 +57,26 @@ std::string VtScreen::cellText(int row0, int column0) const {
     return text;
 }
 
+std::uint64_t VtScreen::cellLook(int row0, int column0) const {
+    VTermScreenCell cell{};
+    if (!vterm_screen_get_cell(screen_, VTermPos{row0, column0}, &cell)) return 0;
+    const VTermScreenCellAttrs& a = cell.attrs;
+    std::uint64_t attributes = a.bold | (a.underline << 1) | (a.italic << 3) | (a.blink << 4) |
+                               (a.reverse << 5) | (a.strike << 6);
+    return (colourKey(cell.fg) << 32) | (colourKey(cell.bg) << 6) | attributes;
+}
+
 ScreenShot VtScreen::shot() const {
     ScreenShot shot;
     shot.rows = rows_;
     shot.columns = columns_;
     shot.cells.reserve(static_cast<std::size_t>(rows_ * columns_));
+    shot.looks.reserve(static_cast<std::size_t>(rows_ * columns_));
     for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < columns_; ++c) shot.cells.push_back(cellText(r, c));
+        for (int c = 0; c < columns_; ++c) {
+            shot.cells.push_back(cellText(r, c));
+            shot.looks.push_back(cellLook(r, c));
+        }
     }
     VTermPos pos{};
     vterm_state_get_cursorpos(vterm_obtain_state(vt_.get()), &pos);

@@ -2,6 +2,7 @@
 
 #include <vterm.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,19 +10,23 @@
 
 namespace thymewise::bench {
 
-// What a terminal shows at one moment: each cell's text in UTF-8 (a blank is " "), the
-// cursor and the bells rung so far.
+// What a terminal shows at one moment: each cell's text in UTF-8 (a blank is " ") and its
+// look (colours and attributes), the cursor and the bells rung so far.
 struct ScreenShot {
     int rows = 0;
     int columns = 0;
     std::vector<std::string> cells;  // row-major
-    int cursorRow = 1;               // 1-based
+    std::vector<std::uint64_t> looks;
+    int cursorRow = 1;  // 1-based
     int cursorColumn = 1;
     bool cursorVisible = true;
     int bells = 0;
 
     const std::string& cell(int row, int column) const {
         return cells[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+    }
+    std::uint64_t look(int row, int column) const {
+        return looks[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
     }
 };
 
@@ -47,6 +52,7 @@ private:
         void operator()(VTerm* vt) const { vterm_free(vt); }
     };
     std::string cellText(int row0, int column0) const;
+    std::uint64_t cellLook(int row0, int column0) const;
     static int onTermProp(VTermProp prop, VTermValue* value, void* user);
     static int onBell(void* user);
     static void onOutput(const char* bytes, std::size_t length, void* user);

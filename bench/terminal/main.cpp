@@ -19,6 +19,7 @@ using namespace thymewise::bench;
 struct Options {
     std::string program = "build/thymewise";
     int runs = 20;
+    int writeRuns = 3;
     int copies = 200;
     double idleSeconds = 10;
     double crowdIdleSeconds = 10;
@@ -29,7 +30,7 @@ struct Options {
 };
 
 void usage() {
-    std::cerr << "usage: terminal_bench [--program PATH] [--runs N] [--copies N]\n"
+    std::cerr << "usage: terminal_bench [--program PATH] [--runs N] [--write-runs N] [--copies N]\n"
                  "    [--idle-seconds S] [--crowd-idle-seconds S] [--crowd-rounds N]\n"
                  "    [--quiet-ms N] [--no-baselines] [--dump DIR]\n"
                  "--copies 0 and --idle-seconds 0 leave those out.\n";
@@ -46,6 +47,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.program = value();
         } else if (arg == "--runs") {
             o.runs = std::stoi(value());
+        } else if (arg == "--write-runs") {
+            o.writeRuns = std::stoi(value());
         } else if (arg == "--copies") {
             o.copies = std::stoi(value());
         } else if (arg == "--idle-seconds") {
@@ -65,10 +68,10 @@ bool parse(int argc, char** argv, Options& o) {
         }
     }
     // Bounded whatever is asked.
-    return o.runs >= 1 && o.runs <= 1000 && o.copies >= 0 && o.copies <= 1000 &&
-           o.idleSeconds >= 0 && o.idleSeconds <= 120 && o.crowdIdleSeconds >= 0 &&
-           o.crowdIdleSeconds <= 120 && o.crowdRounds >= 1 && o.crowdRounds <= 100 &&
-           o.quietMs >= 5 && o.quietMs <= 1000;
+    return o.runs >= 1 && o.runs <= 1000 && o.writeRuns >= 0 && o.writeRuns <= 1000 &&
+           o.copies >= 0 && o.copies <= 1000 && o.idleSeconds >= 0 && o.idleSeconds <= 120 &&
+           o.crowdIdleSeconds >= 0 && o.crowdIdleSeconds <= 120 && o.crowdRounds >= 1 &&
+           o.crowdRounds <= 100 && o.quietMs >= 5 && o.quietMs <= 1000;
 }
 
 // Bytes as text: printable ASCII as it is, ESC as \e, other bytes as \xNN, a line a sequence start.
@@ -165,8 +168,22 @@ int main(int argc, char** argv) {
             std::cerr << "." << std::flush;
         }
         std::cerr << "\n";
+        // Untimed: the counter preloaded into the program would make it slower to start.
+        if (o.writeRuns > 0) {
+            std::cerr << "counting writes under";
+            for (const char* term : {"xterm-256color", "tmux-256color", "screen"}) {
+                std::cerr << " " << term << std::flush;
+                results.descriptions.push_back({term, {}});
+                for (int run = 0; run < o.writeRuns; ++run)
+                    runProgram(o.program, results.timing, results.descriptions.back().figures,
+                               {term, true});
+            }
+            std::cerr << "\n";
+        }
         if (!o.dump.empty()) {
             dumpFigures(o.dump, "thymewise", results.program);
+            for (const DescriptionFigures& d : results.descriptions)
+                dumpFigures(o.dump, "thymewise-" + d.term, d.figures);
             for (const BaselineFigures& b : results.baselines)
                 dumpFigures(o.dump, b.baseline.name, b.figures);
         }
