@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -122,6 +123,48 @@ TEST_P(ExitPaths, RestoreTheTerminal) {
     EXPECT_EQ(result->exited, GetParam().exited);
     EXPECT_EQ(result->exited ? result->status : result->signal, GetParam().statusOrSignal);
     expectTerminalRestored(session, modes);
+}
+
+// A terminal that shows each update whole between DEC mode 2026's set and reset, as
+// terminfo's Sync extension tells.
+std::string syncTerminfo() {
+    // Each test process its own, as ctest runs them side by side.
+    std::string dir = ::testing::TempDir() + "/thymewise-sync-terminfo-" + std::to_string(getpid());
+    std::string source = dir + ".src";
+    std::FILE* file = std::fopen(source.c_str(), "w");
+    if (file == nullptr) return "";
+    std::fputs(
+        "xterm-sync|xterm with synchronized output,\n"
+        "\tSync=\\E[?2026%?%p1%{1}%-%tl%eh%;,\n\tuse=xterm-256color,\n",
+        file);
+    std::fclose(file);
+    std::string command = "tic -x -o " + dir + " " + source + " 2>/dev/null";
+    return std::system(command.c_str()) == 0 ? dir : "";
+}
+
+TEST_P(ExitPaths, NeverLeaveTheTerminalHoldingItsScreenBack) {
+    static const std::string terminfo = syncTerminfo();
+    ASSERT_FALSE(terminfo.empty()) << "tic could not compile the description";
+    PtySession session = start({.env = {"TERMINFO=" + terminfo, "TERM=xterm-sync"}});
+    toMainMenu(session);
+    GetParam().leave(session);
+    ASSERT_TRUE(session.waitForExit()) << session.screen();
+    // Every set is reset before the next, and the last mark is a reset.
+    const std::string& bytes = session.output();
+    const std::string set = "\x1b[?2026h";
+    const std::string reset = "\x1b[?2026l";
+    int sets = 0;
+    bool held = false;
+    for (std::size_t at = bytes.find("\x1b[?2026"); at != std::string::npos;
+         at = bytes.find("\x1b[?2026", at + 1)) {
+        bool isSet = bytes.compare(at, set.size(), set) == 0;
+        ASSERT_TRUE(isSet || bytes.compare(at, reset.size(), reset) == 0) << at;
+        ASSERT_FALSE(isSet && held) << "set twice at byte " << at;
+        sets += isSet;
+        held = isSet;
+    }
+    EXPECT_GE(sets, 2);  // the title and the menu at least
+    EXPECT_FALSE(held);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -224,6 +224,7 @@ std::size_t PtySession::readChunk(Clock::time_point deadline) {
             const ssize_t n = read(master_, buffer, sizeof buffer);
             if (n > 0) {
                 bytesReceived_ += static_cast<std::size_t>(n);
+                output_.append(buffer, static_cast<std::size_t>(n));
                 vterm_input_write(vt_.get(), buffer, static_cast<std::size_t>(n));
                 return static_cast<std::size_t>(n);
             }

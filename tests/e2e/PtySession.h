@@ -63,6 +63,7 @@ public:
     int bells() const { return bells_; }
     bool altScreen() const { return altScreen_; }
     std::size_t bytesReceived() const { return bytesReceived_; }
+    const std::string& output() const { return output_; }  // every byte the child wrote
 
     // Reaps the child, then reads what it left behind; nullopt if it is still running.
     std::optional<ExitResult> waitForExit(Millis timeout = defaultTimeout);
@@ -103,6 +104,7 @@ private:
     std::optional<ExitResult> exit_;
     std::string answers_;  // terminal replies to queries, waiting to go to the child
     std::size_t bytesReceived_ = 0;
+    std::string output_;
     int bells_ = 0;
     bool cursorVisible_ = true;
     bool altScreen_ = false;
