@@ -19,7 +19,11 @@ std::vector<std::string> trimmed(std::vector<std::string> rows) {
     return rows;
 }
 
-// Types each number at the list, checks the whole page and comes back to the list.
+constexpr int lightGrey = 7;
+constexpr int black = 0;
+
+// Types each number at the list, checks the whole page, every cell light grey on black,
+// and comes back to the list.
 template <typename Table, typename Page>
 void visitEveryPage(PtySession& session, const Table& table, Page page,
                     const std::vector<std::string>& list) {
@@ -29,14 +33,19 @@ void visitEveryPage(PtySession& session, const Table& table, Page page,
         std::vector<std::string> expected = trimmed(page(entry));
         ASSERT_TRUE(session.waitFor([&] { return session.rows() == expected; }))
             << session.screen();
+        EXPECT_EQ(session.cellsNotIn(lightGrey, black), 0);
         session.send(" ");
         ASSERT_TRUE(session.waitFor([&] { return session.rows() == trimmed(list); }))
             << session.screen();
+        EXPECT_EQ(session.cellsNotIn(lightGrey, black), 0);
     }
 }
 
-TEST(EveryPage, OfBothFindersShowsAsItsTableSays) {
-    PtySession session({THYMEWISE_PROGRAM});
+// With and without back-colour erase: without it the screen is never cleared, only changed.
+class EveryPage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryPage, OfBothFindersShowsAsItsTableSays) {
+    PtySession session({THYMEWISE_PROGRAM}, {.env = {std::string("TERM=") + GetParam()}});
     session.send("xya");
     ASSERT_TRUE(
         session.waitFor([&] { return session.rows() == trimmed(testing::ailmentListScreen); }));
@@ -50,6 +59,14 @@ TEST(EveryPage, OfBothFindersShowsAsItsTableSays) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, EveryPage,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace thymewise::e2e

@@ -289,6 +289,25 @@ std::string PtySession::rowText(int row0) const {
     return text;
 }
 
+int PtySession::cellsNotIn(int foreground, int background) const {
+    auto is = [](const VTermColor& colour, int index) {
+        return VTERM_COLOR_IS_INDEXED(&colour) && !VTERM_COLOR_IS_DEFAULT_FG(&colour) &&
+               !VTERM_COLOR_IS_DEFAULT_BG(&colour) && colour.indexed.idx == index;
+    };
+    int rowCount = 0;
+    int colCount = 0;
+    vterm_get_size(vt_.get(), &rowCount, &colCount);
+    int off = 0;
+    for (int row0 = 0; row0 < rowCount; ++row0) {
+        for (int col = 0; col < colCount; ++col) {
+            VTermScreenCell cell{};
+            vterm_screen_get_cell(screen_, VTermPos{row0, col}, &cell);
+            off += !(is(cell.fg, foreground) && is(cell.bg, background));
+        }
+    }
+    return off;
+}
+
 std::vector<std::string> PtySession::rows() const {
     int rowCount = 0;
     int colCount = 0;

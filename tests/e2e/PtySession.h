@@ -59,6 +59,8 @@ public:
     std::string screen() const;             // the rows joined by newlines, for failure messages
     bool contains(std::string_view text) const;
     std::pair<int, int> cursor() const;  // 1-based row, column
+    // Cells not drawn in these palette colours (the terminal's default colours are neither).
+    int cellsNotIn(int foreground, int background) const;
     bool cursorVisible() const { return cursorVisible_; }
     int bells() const { return bells_; }
     bool altScreen() const { return altScreen_; }
