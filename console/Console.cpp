@@ -20,11 +20,6 @@ void Console::printLine(std::string_view text) {
 
 void Console::beep() { terminal_.bell(); }
 
-std::string Console::pollKey() {
-    auto key = terminal_.readKey();
-    return key ? keyText(*key) : std::string();
-}
-
 void Console::waitForInput() { terminal_.waitForInput(display_); }
 
 float Console::inputNumber(std::string_view prompt) {
@@ -73,7 +68,7 @@ void Console::breakOut() {
     printText("*Break*");
     display_.newline();
     printText("Hit any key to return to system");
-    while (pollKey().empty()) waitForInput();
+    waitForKey();
     throw ProgramEnd{ProgramEnd::Reason::Break};
 }
 

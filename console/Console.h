@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,22 +21,23 @@ public:
     void printLine(std::string_view text);
     void beep();
 
-    // One pending key without waiting; empty when none (see keyText).
-    std::string pollKey();
+    // One pending key without waiting; none when nothing was typed.
+    std::optional<Key> pollKey() { return terminal_.readKey(); }
+    // The next key, showing the display while it waits.
+    Key waitForKey();
     // Blocks until a key may be pending, showing the display first.
     void waitForInput();
     // Shows the display now, as when the program ends.
     void present() { terminal_.show(display_); }
 
     // Asks with prompt and "? " until a number is typed and ended with Enter.
-    // Ctrl-C or Ctrl-Break while typing ends the program (throws ProgramEnd).
+    // Ctrl-C while typing ends the program (throws ProgramEnd).
     float inputNumber(std::string_view prompt);
 
     const Display& display() const { return display_; }
 
 private:
     std::string readLine();
-    Key waitForKey();
     [[noreturn]] void breakOut();
 
     Terminal& terminal_;

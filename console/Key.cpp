@@ -4,16 +4,15 @@
 
 namespace thymewise {
 
-std::string keyText(const Key& key) {
+std::string Key::pcCodes() const {
     std::string text;
-    switch (key.kind) {
-        case Key::Kind::Char: text.push_back(static_cast<char>(key.value)); break;
-        case Key::Kind::Scan:
+    switch (kind) {
+        case Kind::Char: text.push_back(static_cast<char>(value)); break;
+        case Kind::Scan:
             text.push_back('\0');
-            text.push_back(static_cast<char>(key.value));
+            text.push_back(static_cast<char>(value));
             break;
-        case Key::Kind::Foreign: appendUtf8(text, key.value); break;
-        case Key::Kind::Break: break;
+        case Kind::Foreign: appendUtf8(text, value); break;
     }
     return text;
 }

@@ -8,6 +8,7 @@ namespace thymewise {
 // PC keyboard scan codes, as keys without a character code report them.
 namespace scan {
 inline constexpr std::uint8_t ctrlAt = 3;
+inline constexpr std::uint8_t backTab = 15;
 inline constexpr std::uint8_t f1 = 59;  // F1-F10 are 59-68
 inline constexpr std::uint8_t home = 71;
 inline constexpr std::uint8_t up = 72;
@@ -29,28 +30,48 @@ inline constexpr char32_t backspace = 8;
 inline constexpr char32_t lineFeed = 10;
 inline constexpr char32_t enter = 13;
 inline constexpr char32_t escape = 27;
+inline constexpr char32_t ctrlZ = 26;
 }  // namespace keycode
 
 // One key press. Char carries a code page 437 code (1-255); Scan a PC scan code;
 // Foreign a typed Unicode character that code page 437 has no glyph for.
 struct Key {
-    enum class Kind : std::uint8_t { Char, Scan, Foreign, Break };
+    enum class Kind : std::uint8_t { Char, Scan, Foreign };
 
     Kind kind = Kind::Char;
     char32_t value = 0;
 
-    static Key character(char32_t code) { return {Kind::Char, code}; }
-    static Key scanCode(std::uint8_t code) { return {Kind::Scan, code}; }
-    static Key foreign(char32_t codePoint) { return {Kind::Foreign, codePoint}; }
-    static Key ctrlBreak() { return {Kind::Break, 0}; }
+    static constexpr Key character(char32_t code) { return {Kind::Char, code}; }
+    static constexpr Key scanCode(std::uint8_t code) { return {Kind::Scan, code}; }
+    static constexpr Key foreign(char32_t codePoint) { return {Kind::Foreign, codePoint}; }
 
-    bool isChar(char32_t code) const { return kind == Kind::Char && value == code; }
-    bool isScan(std::uint8_t code) const { return kind == Kind::Scan && value == code; }
-    friend bool operator==(const Key&, const Key&) = default;
+    constexpr bool isChar(char32_t code) const { return kind == Kind::Char && value == code; }
+    constexpr bool isScan(std::uint8_t code) const { return kind == Kind::Scan && value == code; }
+    friend constexpr bool operator==(const Key&, const Key&) = default;
+
+    // The PC keyboard's two-code form: one character, or code 0 and the scan code; a
+    // foreign character as its UTF-8 text.
+    std::string pcCodes() const;
 };
 
-// The key as the console's key poll gives it: one character, or code 0 and the scan
-// code; a foreign character as its UTF-8 text; empty for Ctrl-Break, which is dropped.
-std::string keyText(const Key& key);
+// The keys the program names.
+namespace keys {
+inline constexpr Key enter = Key::character(keycode::enter);
+inline constexpr Key escape = Key::character(keycode::escape);
+inline constexpr Key backspace = Key::character(keycode::backspace);
+inline constexpr Key ctrlC = Key::character(keycode::ctrlC);
+inline constexpr Key up = Key::scanCode(scan::up);
+inline constexpr Key down = Key::scanCode(scan::down);
+inline constexpr Key left = Key::scanCode(scan::left);
+inline constexpr Key right = Key::scanCode(scan::right);
+inline constexpr Key home = Key::scanCode(scan::home);
+inline constexpr Key end = Key::scanCode(scan::end);
+inline constexpr Key pageUp = Key::scanCode(scan::pageUp);
+inline constexpr Key pageDown = Key::scanCode(scan::pageDown);
+inline constexpr Key insert = Key::scanCode(scan::insert);
+inline constexpr Key del = Key::scanCode(scan::del);
+inline constexpr Key f1 = Key::scanCode(scan::f1);
+inline constexpr Key f12 = Key::scanCode(scan::f12);
+}  // namespace keys
 
 }  // namespace thymewise

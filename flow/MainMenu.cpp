@@ -1,7 +1,5 @@
 #include "flow/MainMenu.h"
 
-#include <string>
-
 #include "kit/BoxCharacters.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
@@ -33,10 +31,10 @@ void drawMenu(Console& console) {
 ScreenId showMainMenu(Console& console) {
     drawMenu(console);
     for (;;) {
-        std::string key = waitForKey(console);
-        if (key == "H" || key == "h") return ScreenId::HerbList;
-        if (key == "A" || key == "a") return ScreenId::AilmentList;
-        if (key == "\x1b") {
+        Key key = console.waitForKey();
+        if (key.isChar('H') || key.isChar('h')) return ScreenId::HerbList;
+        if (key.isChar('A') || key.isChar('a')) return ScreenId::AilmentList;
+        if (key == keys::escape) {
             console.clearScreen();
             return ScreenId::Quit;
         }

@@ -5,13 +5,7 @@ namespace thymewise {
 void waitForAnyKey(Console& console, int row) {
     console.locate(row, 27);
     console.printLine("Press Any Key To Continue");
-    waitForKey(console);
-}
-
-std::string waitForKey(Console& console) {
-    std::string key;
-    while ((key = console.pollKey()).empty()) console.waitForInput();
-    return key;
+    console.waitForKey();
 }
 
 }  // namespace thymewise

@@ -20,16 +20,13 @@ struct ConsoleTest : ::testing::Test {
     }
 };
 
-TEST_F(ConsoleTest, PollKeyGivesPendingKeysInTheirTextForm) {
-    terminal.type("a")
-        .type(Key::scanCode(scan::up))
-        .type(Key::ctrlBreak())
-        .type(Key::character(27));
-    EXPECT_EQ(console.pollKey(), "a");
-    EXPECT_EQ(console.pollKey(), std::string("\0H", 2));
-    EXPECT_EQ(console.pollKey(), "");  // Ctrl-Break is dropped
-    EXPECT_EQ(console.pollKey(), "\x1b");
-    EXPECT_EQ(console.pollKey(), "");
+TEST_F(ConsoleTest, PollKeyGivesPendingKeysWithoutWaiting) {
+    terminal.type("a").type(keys::up).type(keys::escape);
+    EXPECT_EQ(console.pollKey(), Key::character('a'));
+    EXPECT_EQ(console.pollKey(), keys::up);
+    EXPECT_EQ(console.pollKey(), keys::escape);
+    EXPECT_EQ(console.pollKey(), std::nullopt);
+    EXPECT_TRUE(terminal.shown().empty());
 }
 
 TEST_F(ConsoleTest, NumberIsTypedAfterThePromptAndTheCursorMovesOn) {

@@ -210,13 +210,12 @@ TEST(KeyDecoder, TakesTheTerminalsOwnSequences) {
     EXPECT_EQ(decoder.next(), sc(scan::f12));
 }
 
-TEST(KeyText, IsTheKeyPollForm) {
-    EXPECT_EQ(keyText(ch(27)), "\x1b");
-    EXPECT_EQ(keyText(ch(3)), "\x03");
-    EXPECT_EQ(keyText(sc(72)), std::string("\0H", 2));
-    EXPECT_EQ(keyText(sc(134)), std::string("\0\x86", 2));
-    EXPECT_EQ(keyText(Key::foreign(0x4E2D)), "\xe4\xb8\xad");
-    EXPECT_EQ(keyText(Key::ctrlBreak()), "");
+TEST(Key, PcCodesAreOneCharacterOrZeroAndTheScanCode) {
+    EXPECT_EQ(ch(27).pcCodes(), "\x1b");
+    EXPECT_EQ(ch(3).pcCodes(), "\x03");
+    EXPECT_EQ(sc(72).pcCodes(), std::string("\0H", 2));
+    EXPECT_EQ(sc(134).pcCodes(), std::string("\0\x86", 2));
+    EXPECT_EQ(Key::foreign(0x4E2D).pcCodes(), "\xe4\xb8\xad");
 }
 
 }  // namespace

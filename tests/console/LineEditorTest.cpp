@@ -70,12 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         Editing{"function keys do nothing", std::vector{Key::scanCode(scan::f1)}, "", 0},
         Editing{"foreign character not taken", std::vector{Key::foreign(0x4E2D)}, "", 0}));
 
-TEST(LineEditor, EnterOrLineFeedEndsAndCtrlCOrBreakBreaks) {
+TEST(LineEditor, EnterOrLineFeedEndsAndCtrlCBreaks) {
     LineEditor editor;
     EXPECT_EQ(editor.apply(Key::character(keycode::enter)), EditResult::Done);
     EXPECT_EQ(editor.apply(Key::character(keycode::lineFeed)), EditResult::Done);
     EXPECT_EQ(editor.apply(Key::character(keycode::ctrlC)), EditResult::Break);
-    EXPECT_EQ(editor.apply(Key::ctrlBreak()), EditResult::Break);
 }
 
 TEST(LineEditor, BellOnVerticalKeysAndForeignCharacters) {

@@ -38,7 +38,6 @@ TEST_F(MainMenuTest, OtherKeysAreIgnoredSilently) {
         .type(Key::scanCode(scan::up))
         .type(Key::scanCode(scan::f1))
         .type(Key::scanCode(scan::f12))
-        .type(Key::ctrlBreak())
         .type(Key::foreign(0x4E2D))
         .pause()
         .type("a");

@@ -45,8 +45,7 @@ Key randomKey(std::mt19937& random) {
         }
         case 10: return Key::foreign(static_cast<char32_t>(0x4E00 + pick(100)));
         default:
-            return pick(20) == 0 ? Key::ctrlBreak()
-                                 : Key::character(static_cast<char32_t>("aAhH"[pick(4)]));
+            return Key::character(static_cast<char32_t>("aAhH"[pick(4)]));
     }
 }
 

@@ -28,7 +28,7 @@ KeyDecoder decoderFor(std::uint8_t byte) {
 void takeKeys(KeyDecoder& decoder, std::vector<Key>& keys) {
     while (auto key = decoder.next()) {
         if (key->kind == Key::Kind::Char && (key->value == 0 || key->value > 255)) std::abort();
-        if (thymewise::keyText(*key).empty() && key->kind != Key::Kind::Break) std::abort();
+        if (key->pcCodes().empty()) std::abort();
         keys.push_back(*key);
     }
 }

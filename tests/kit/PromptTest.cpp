@@ -22,14 +22,14 @@ TEST_F(PromptTest, PauseWithAKeyPendingReturnsAtOnceAndLeavesTheNext) {
     waitForAnyKey(console, 20);
     EXPECT_EQ(console.display().rowText(20), std::string(26, ' ') + "Press Any Key To Continue");
     EXPECT_TRUE(terminal.shown().empty());  // never had to wait
-    EXPECT_EQ(console.pollKey(), "b");
+    EXPECT_EQ(console.pollKey(), Key::character('b'));
 }
 
-TEST_F(PromptTest, PauseEndsOnAnyKeyButNotOnCtrlBreak) {
-    terminal.type(Key::ctrlBreak()).type(Key::scanCode(scan::f1)).type("x");
+TEST_F(PromptTest, PauseWaitsAndEndsOnAnyKeyAFunctionKeyToo) {
+    terminal.pause().type(keys::f1).type("x");
     waitForAnyKey(console, 22);
     EXPECT_EQ(terminal.shown().size(), 1u);
-    EXPECT_EQ(console.pollKey(), "x");
+    EXPECT_EQ(console.pollKey(), Key::character('x'));
 }
 
 TEST_F(PromptTest, BoundsAreInclusiveAndFractionsPass) {
