@@ -2,7 +2,7 @@
 
 #include "ailments/AilmentTable.h"
 #include "ailments/RemedyPage.h"
-#include "kit/BoxCharacters.h"
+#include "console/Cp437.h"
 #include "kit/Frame.h"
 #include "kit/NumberPrompt.h"
 #include "kit/NumberedList.h"

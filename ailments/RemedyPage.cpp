@@ -1,6 +1,6 @@
 #include "ailments/RemedyPage.h"
 
-#include "kit/BoxCharacters.h"
+#include "console/Cp437.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
 #include "kit/PrintAt.h"

@@ -1,73 +1,197 @@
 #include "console/Cp437.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
+#include <iterator>
 
 namespace thymewise {
 
 namespace {
 
-// Codes 0-31 and 127-255; 32-126 are ASCII.
-constexpr std::array<char32_t, 32> lowGlyphs = {
-    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+constexpr std::uint8_t firstHigh = 127;
 
-constexpr std::array<char32_t, 129> highGlyphs = {
-    0x2302, 0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
-    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB,
-    0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3,
-    0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB,
-    0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551,
-    0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E,
-    0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565,
-    0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590,
-    0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9,
-    0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7,
-    0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
-
-// Stand-ins for codes 128-255, in the same order as highGlyphs after code 127.
-constexpr std::string_view highStandIns =
-    "CueaaaaceeeiiiAA"
-    "EaAooouuyOUcLYPf"
-    "aiounNao?--24!<>"
-    "###||||++||+++++"
-    "++++-++||++==|=="
-    "=====++++++#####"
-    "aBGpSsmtFTOd8fen"
-    "=+><||/=o..vn2# ";
-
-char boxStandIn(std::uint8_t code) {
-    switch (code) {
-        case 179:
-        case 186: return '|';
-        case 196: return '-';
-        case 205: return '=';
-        default: return '+';
-    }
-}
+// Codes 0-31, then 127-255; 32-126 are ASCII and show as themselves. The line-drawing
+// forms of the double lines are the single ones: the alternate set has no others.
+constexpr Cp437Forms glyphs[] = {
+    {0x0020, 0, '?'},  // 0  
+    {0x263A, 0, '?'},  // 1 ☺
+    {0x263B, 0, '?'},  // 2 ☻
+    {0x2665, 0, '?'},  // 3 ♥
+    {0x2666, 0, '?'},  // 4 ♦
+    {0x2663, 0, '?'},  // 5 ♣
+    {0x2660, 0, '?'},  // 6 ♠
+    {0x2022, 0, '?'},  // 7 •
+    {0x25D8, 0, '?'},  // 8 ◘
+    {0x25CB, 0, '?'},  // 9 ○
+    {0x25D9, 0, '?'},  // 10 ◙
+    {0x2642, 0, '?'},  // 11 ♂
+    {0x2640, 0, '?'},  // 12 ♀
+    {0x266A, 0, '?'},  // 13 ♪
+    {0x266B, 0, '?'},  // 14 ♫
+    {0x263C, 0, '?'},  // 15 ☼
+    {0x25BA, 0, '?'},  // 16 ►
+    {0x25C4, 0, '?'},  // 17 ◄
+    {0x2195, 0, '?'},  // 18 ↕
+    {0x203C, 0, '?'},  // 19 ‼
+    {0x00B6, 0, '?'},  // 20 ¶
+    {0x00A7, 0, '?'},  // 21 §
+    {0x25AC, 0, '?'},  // 22 ▬
+    {0x21A8, 0, '?'},  // 23 ↨
+    {0x2191, 0, '?'},  // 24 ↑
+    {0x2193, 0, '?'},  // 25 ↓
+    {0x2192, 0, '?'},  // 26 →
+    {0x2190, 0, '?'},  // 27 ←
+    {0x221F, 0, '?'},  // 28 ∟
+    {0x2194, 0, '?'},  // 29 ↔
+    {0x25B2, 0, '?'},  // 30 ▲
+    {0x25BC, 0, '?'},  // 31 ▼
+    {0x2302, 0, '?'},  // 127 ⌂
+    {0x00C7, 0, 'C'},  // 128 Ç
+    {0x00FC, 0, 'u'},  // 129 ü
+    {0x00E9, 0, 'e'},  // 130 é
+    {0x00E2, 0, 'a'},  // 131 â
+    {0x00E4, 0, 'a'},  // 132 ä
+    {0x00E0, 0, 'a'},  // 133 à
+    {0x00E5, 0, 'a'},  // 134 å
+    {0x00E7, 0, 'c'},  // 135 ç
+    {0x00EA, 0, 'e'},  // 136 ê
+    {0x00EB, 0, 'e'},  // 137 ë
+    {0x00E8, 0, 'e'},  // 138 è
+    {0x00EF, 0, 'i'},  // 139 ï
+    {0x00EE, 0, 'i'},  // 140 î
+    {0x00EC, 0, 'i'},  // 141 ì
+    {0x00C4, 0, 'A'},  // 142 Ä
+    {0x00C5, 0, 'A'},  // 143 Å
+    {0x00C9, 0, 'E'},  // 144 É
+    {0x00E6, 0, 'a'},  // 145 æ
+    {0x00C6, 0, 'A'},  // 146 Æ
+    {0x00F4, 0, 'o'},  // 147 ô
+    {0x00F6, 0, 'o'},  // 148 ö
+    {0x00F2, 0, 'o'},  // 149 ò
+    {0x00FB, 0, 'u'},  // 150 û
+    {0x00F9, 0, 'u'},  // 151 ù
+    {0x00FF, 0, 'y'},  // 152 ÿ
+    {0x00D6, 0, 'O'},  // 153 Ö
+    {0x00DC, 0, 'U'},  // 154 Ü
+    {0x00A2, 0, 'c'},  // 155 ¢
+    {0x00A3, 0, 'L'},  // 156 £
+    {0x00A5, 0, 'Y'},  // 157 ¥
+    {0x20A7, 0, 'P'},  // 158 ₧
+    {0x0192, 0, 'f'},  // 159 ƒ
+    {0x00E1, 0, 'a'},  // 160 á
+    {0x00ED, 0, 'i'},  // 161 í
+    {0x00F3, 0, 'o'},  // 162 ó
+    {0x00FA, 0, 'u'},  // 163 ú
+    {0x00F1, 0, 'n'},  // 164 ñ
+    {0x00D1, 0, 'N'},  // 165 Ñ
+    {0x00AA, 0, 'a'},  // 166 ª
+    {0x00BA, 0, 'o'},  // 167 º
+    {0x00BF, 0, '?'},  // 168 ¿
+    {0x2310, 0, '-'},  // 169 ⌐
+    {0x00AC, 0, '-'},  // 170 ¬
+    {0x00BD, 0, '2'},  // 171 ½
+    {0x00BC, 0, '4'},  // 172 ¼
+    {0x00A1, 0, '!'},  // 173 ¡
+    {0x00AB, 0, '<'},  // 174 «
+    {0x00BB, 0, '>'},  // 175 »
+    {0x2591, 0, '#'},  // 176 ░
+    {0x2592, 0, '#'},  // 177 ▒
+    {0x2593, 0, '#'},  // 178 ▓
+    {0x2502, 'x', '|'},  // 179 │
+    {0x2524, 'u', '+'},  // 180 ┤
+    {0x2561, 'u', '+'},  // 181 ╡
+    {0x2562, 'u', '+'},  // 182 ╢
+    {0x2556, 'k', '+'},  // 183 ╖
+    {0x2555, 'k', '+'},  // 184 ╕
+    {0x2563, 'u', '+'},  // 185 ╣
+    {0x2551, 'x', '|'},  // 186 ║
+    {0x2557, 'k', '+'},  // 187 ╗
+    {0x255D, 'j', '+'},  // 188 ╝
+    {0x255C, 'j', '+'},  // 189 ╜
+    {0x255B, 'j', '+'},  // 190 ╛
+    {0x2510, 'k', '+'},  // 191 ┐
+    {0x2514, 'm', '+'},  // 192 └
+    {0x2534, 'v', '+'},  // 193 ┴
+    {0x252C, 'w', '+'},  // 194 ┬
+    {0x251C, 't', '+'},  // 195 ├
+    {0x2500, 'q', '-'},  // 196 ─
+    {0x253C, 'n', '+'},  // 197 ┼
+    {0x255E, 't', '+'},  // 198 ╞
+    {0x255F, 't', '+'},  // 199 ╟
+    {0x255A, 'm', '+'},  // 200 ╚
+    {0x2554, 'l', '+'},  // 201 ╔
+    {0x2569, 'v', '+'},  // 202 ╩
+    {0x2566, 'w', '+'},  // 203 ╦
+    {0x2560, 't', '+'},  // 204 ╠
+    {0x2550, 'q', '='},  // 205 ═
+    {0x256C, 'n', '+'},  // 206 ╬
+    {0x2567, 'v', '+'},  // 207 ╧
+    {0x2568, 'v', '+'},  // 208 ╨
+    {0x2564, 'w', '+'},  // 209 ╤
+    {0x2565, 'w', '+'},  // 210 ╥
+    {0x2559, 'm', '+'},  // 211 ╙
+    {0x2558, 'm', '+'},  // 212 ╘
+    {0x2552, 'l', '+'},  // 213 ╒
+    {0x2553, 'l', '+'},  // 214 ╓
+    {0x256B, 'n', '+'},  // 215 ╫
+    {0x256A, 'n', '+'},  // 216 ╪
+    {0x2518, 'j', '+'},  // 217 ┘
+    {0x250C, 'l', '+'},  // 218 ┌
+    {0x2588, 0, '#'},  // 219 █
+    {0x2584, 0, '#'},  // 220 ▄
+    {0x258C, 0, '#'},  // 221 ▌
+    {0x2590, 0, '#'},  // 222 ▐
+    {0x2580, 0, '#'},  // 223 ▀
+    {0x03B1, 0, 'a'},  // 224 α
+    {0x00DF, 0, 'B'},  // 225 ß
+    {0x0393, 0, 'G'},  // 226 Γ
+    {0x03C0, 0, 'p'},  // 227 π
+    {0x03A3, 0, 'S'},  // 228 Σ
+    {0x03C3, 0, 's'},  // 229 σ
+    {0x00B5, 0, 'm'},  // 230 µ
+    {0x03C4, 0, 't'},  // 231 τ
+    {0x03A6, 0, 'F'},  // 232 Φ
+    {0x0398, 0, 'T'},  // 233 Θ
+    {0x03A9, 0, 'O'},  // 234 Ω
+    {0x03B4, 0, 'd'},  // 235 δ
+    {0x221E, 0, '8'},  // 236 ∞
+    {0x03C6, 0, 'f'},  // 237 φ
+    {0x03B5, 0, 'e'},  // 238 ε
+    {0x2229, 0, 'n'},  // 239 ∩
+    {0x2261, 0, '='},  // 240 ≡
+    {0x00B1, 0, '+'},  // 241 ±
+    {0x2265, 0, '>'},  // 242 ≥
+    {0x2264, 0, '<'},  // 243 ≤
+    {0x2320, 0, '|'},  // 244 ⌠
+    {0x2321, 0, '|'},  // 245 ⌡
+    {0x00F7, 0, '/'},  // 246 ÷
+    {0x2248, 0, '='},  // 247 ≈
+    {0x00B0, 0, 'o'},  // 248 °
+    {0x2219, 0, '.'},  // 249 ∙
+    {0x00B7, 0, '.'},  // 250 ·
+    {0x221A, 0, 'v'},  // 251 √
+    {0x207F, 0, 'n'},  // 252 ⁿ
+    {0x00B2, 0, '2'},  // 253 ²
+    {0x25A0, 0, '#'},  // 254 ■
+    {0x00A0, 0, ' '},  // 255  
+};
+static_assert(std::size(glyphs) == 32 + 129);
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t code) {
-    if (code < lowGlyphs.size()) return lowGlyphs[code];
-    if (code < 127) return code;
-    return highGlyphs[code - 127];
+Cp437Forms cp437Forms(std::uint8_t code) {
+    if (code < 32) return glyphs[code];
+    if (code < firstHigh) return {code, 0, static_cast<char>(code)};
+    return glyphs[32 + code - firstHigh];
 }
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t cp) {
-    if (cp >= 32 && cp < 127) return static_cast<std::uint8_t>(cp);
-    auto found = std::find(highGlyphs.begin() + 1, highGlyphs.end(), cp);
-    if (found == highGlyphs.end()) return std::nullopt;
-    return static_cast<std::uint8_t>(127 + (found - highGlyphs.begin()));
-}
-
-char cp437AsciiStandIn(std::uint8_t code) {
-    if (code >= 32 && code < 127) return static_cast<char>(code);
-    if (code >= 179 && code <= 218) return boxStandIn(code);
-    if (code >= 128) return highStandIns[code - 128];
-    return '?';
+    if (cp >= 32 && cp < firstHigh) return static_cast<std::uint8_t>(cp);
+    // Codes 1-31 are typed as controls, never as their glyphs.
+    auto high = std::begin(glyphs) + 32 + 1;
+    auto found = std::find_if(high, std::end(glyphs),
+                              [cp](const Cp437Forms& forms) { return forms.unicode == cp; });
+    if (found == std::end(glyphs)) return std::nullopt;
+    return static_cast<std::uint8_t>(firstHigh + 1 + (found - high));
 }
 
 }  // namespace thymewise

@@ -18,22 +18,11 @@ namespace {
 
 constexpr int maxBellsPerUpdate = 8;
 
+// Where the terminal cannot show Unicode: its line drawing, else the ASCII stand-in.
 chtype lineDrawing(std::uint8_t code) {
-    switch (code) {
-        case 179:
-        case 186: return ACS_VLINE;
-        case 196:
-        case 205: return ACS_HLINE;
-        case 201:
-        case 218: return ACS_ULCORNER;
-        case 187:
-        case 191: return ACS_URCORNER;
-        case 200:
-        case 192: return ACS_LLCORNER;
-        case 188:
-        case 217: return ACS_LRCORNER;
-        default: return static_cast<unsigned char>(cp437AsciiStandIn(code));
-    }
+    Cp437Forms forms = cp437Forms(code);
+    if (forms.lineDrawing != 0) return NCURSES_ACS(forms.lineDrawing);
+    return static_cast<unsigned char>(forms.ascii);
 }
 
 void centre(int row, const std::string& text) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/BoxCharacters.h"
+#include "console/Cp437.h"
 
 namespace thymewise {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/ScriptedTerminal.h"
-#include "kit/BoxCharacters.h"
+#include "console/Cp437.h"
 #include "kit/Frame.h"
 #include "tests/support/ScreenRows.h"
 
