@@ -145,7 +145,7 @@ CursesTerminal::CursesTerminal() {
     armTerminalGuard();
     bool utf8 = std::string(nl_langinfo(CODESET)) == "UTF-8";
     decoder_ = KeyDecoder(utf8 ? KeyDecoder::Encoding::Utf8 : KeyDecoder::Encoding::Latin1);
-    addTerminfoKeys();
+    decoder_.addTerminfoKeys([](const std::string& name) { return terminfoString(name.c_str()); });
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -154,26 +154,6 @@ CursesTerminal::~CursesTerminal() {
     closeSignalPipe();
     // Said once the screen is gone, where the user can read it.
     if (!choice_.note.empty()) std::fprintf(stderr, "thymewise: %s\n", choice_.note.c_str());
-}
-
-void CursesTerminal::addTerminfoKeys() {
-    struct Named {
-        const char* capability;
-        std::uint8_t scanCode;
-    };
-    static constexpr Named keys[] = {
-        {"kcuu1", scan::up},    {"kcud1", scan::down},   {"kcub1", scan::left},
-        {"kcuf1", scan::right}, {"khome", scan::home},   {"kend", scan::end},
-        {"kpp", scan::pageUp},  {"knp", scan::pageDown}, {"kich1", scan::insert},
-        {"kdch1", scan::del},   {"kf11", scan::f11},     {"kf12", scan::f12}};
-    auto add = [this](const char* capability, std::uint8_t scanCode) {
-        if (auto sequence = terminfoString(capability))
-            decoder_.addSequence(*sequence, Key::scanCode(scanCode));
-    };
-    for (const Named& key : keys) add(key.capability, key.scanCode);
-    for (int n = 1; n <= 10; ++n) {
-        add(("kf" + std::to_string(n)).c_str(), static_cast<std::uint8_t>(scan::f1 + n - 1));
-    }
 }
 
 std::optional<Key> CursesTerminal::readKey() {

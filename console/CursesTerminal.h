@@ -30,7 +30,6 @@ private:
     void dropHiddenKeys();
     void handleSignals();
     void suspend();
-    void addTerminfoKeys();
 
     TerminalChoice choice_;  // the description drawn with
     std::unique_ptr<CursesScreen> screen_;

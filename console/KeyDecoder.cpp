@@ -1,10 +1,12 @@
 #include "console/KeyDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 #include "console/AltKey.h"
 #include "console/Cp437.h"
+#include "console/KeySequences.h"
 #include "console/Utf8.h"
 
 namespace thymewise {
@@ -18,98 +20,82 @@ constexpr char esc = '\x1b';
 constexpr std::size_t longestSequence = 64;  // longer runs of parameters are garbage
 
 Step key(std::size_t length, Key k) { return {Found::Key, length, k}; }
-Step nothing(std::size_t length) { return {Found::Nothing, length, {}}; }
+Step dropped(std::size_t length) { return {Found::Dropped, length, {}}; }
 constexpr Step incomplete{Found::Incomplete, 0, {}};
-
-std::optional<Key> cursorKey(char final) {
-    switch (final) {
-        case 'A': return Key::scanCode(scan::up);
-        case 'B': return Key::scanCode(scan::down);
-        case 'C': return Key::scanCode(scan::right);
-        case 'D': return Key::scanCode(scan::left);
-        case 'H': return Key::scanCode(scan::home);
-        case 'F': return Key::scanCode(scan::end);
-        case 'P':
-        case 'Q':
-        case 'R':
-        case 'S': return Key::scanCode(static_cast<std::uint8_t>(scan::f1 + (final - 'P')));
-        case 'Z': return Key::scanCode(15);  // Shift-Tab
-        default: return std::nullopt;
-    }
-}
-
-// The keys of "ESC [ n ~", by n.
-std::optional<Key> tildeKey(int n) {
-    switch (n) {
-        case 1:
-        case 7: return Key::scanCode(scan::home);
-        case 2: return Key::scanCode(scan::insert);
-        case 3: return Key::scanCode(scan::del);
-        case 4:
-        case 8: return Key::scanCode(scan::end);
-        case 5: return Key::scanCode(scan::pageUp);
-        case 6: return Key::scanCode(scan::pageDown);
-        case 23: return Key::scanCode(scan::f11);
-        case 24: return Key::scanCode(scan::f12);
-        default: break;
-    }
-    if (n >= 11 && n <= 15) return Key::scanCode(static_cast<std::uint8_t>(scan::f1 + n - 11));
-    if (n >= 17 && n <= 21) return Key::scanCode(static_cast<std::uint8_t>(scan::f1 + 5 + n - 17));
-    return std::nullopt;
-}
-
-// ESC [ params intermediates final; anything it does not know is dropped whole.
-Step scanCsi(std::string_view bytes) {
-    if (bytes.size() > 2 && bytes[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A-E
-        if (bytes.size() < 4) return incomplete;
-        char f = bytes[3];
-        if (f >= 'A' && f <= 'E')
-            return key(4, Key::scanCode(static_cast<std::uint8_t>(scan::f1 + f - 'A')));
-        return nothing(4);
-    }
-    if (bytes.size() > 2 && bytes[2] == 'M') {  // an X10 mouse report carries three raw bytes
-        return bytes.size() < 6 ? incomplete : nothing(6);
-    }
-    std::size_t i = 2;
-    while (i < bytes.size() && i < longestSequence) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x40 && b <= 0x7E) break;
-        if (b < 0x20 || b > 0x3F) return nothing(i);  // not a sequence after all
-        ++i;
-    }
-    if (i >= longestSequence) return nothing(i);
-    if (i >= bytes.size()) return incomplete;
-    char final = bytes[i];
-    std::string_view params = bytes.substr(2, i - 2);
-    std::optional<Key> k;
-    if (final == '~') {
-        int n = 0;
-        std::from_chars(params.data(), params.data() + params.size(), n);
-        k = tildeKey(n);
-    } else if (params.empty() || params.front() != '<') {
-        k = cursorKey(final);
-    }
-    return k ? key(i + 1, *k) : nothing(i + 1);
-}
 
 bool isParameter(char b) { return b >= 0x30 && b <= 0x3F; }
 bool isFinal(char b) { return b >= 0x40 && b <= 0x7E; }
 
-// ESC O, a modifier perhaps (ESC O 2 P is Shift-F1), and a final byte.
-Step scanSs3(std::string_view bytes) {
+// The parameters of a sequence, read whole: numbers apart by ';', each perhaps with
+// sub-parameters after ':'. None when a private marker (< = > ?) makes it a report.
+struct Parameters {
+    static constexpr std::size_t kept = 4;
+    std::array<int, kept> values{};
+    std::size_t count = 0;
+    int first() const { return count > 0 ? values[0] : 0; }
+};
+
+std::optional<Parameters> readParameters(std::string_view bytes) {
+    Parameters read;
+    if (bytes.empty()) return read;
+    for (std::size_t from = 0; from <= bytes.size();) {
+        std::size_t to = std::min(bytes.find(';', from), bytes.size());
+        std::string_view field = bytes.substr(from, to - from);
+        std::string_view number = field.substr(0, field.find(':'));
+        int value = 0;
+        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (end != number.data() + number.size()) return std::nullopt;
+        if (error != std::errc()) value = 0;  // too large for any key
+        if (field.find_first_not_of("0123456789:") != std::string_view::npos) return std::nullopt;
+        if (read.count < Parameters::kept) read.values[read.count] = value;
+        ++read.count;
+        from = to + 1;
+    }
+    return read;
+}
+
+// The key of a whole sequence, or a step that drops it.
+Step keyOrDropped(std::size_t length, Introducer introducer, std::string_view parameters,
+                  char final) {
+    auto read = readParameters(parameters);
+    std::optional<Key> k;
+    if (read) k = keyOfSequence(introducer, read->first(), final);
+    return k ? key(length, *k) : dropped(length);
+}
+
+// ESC [ params intermediates final; anything it does not know is dropped whole.
+Step decodeCsi(std::string_view bytes) {
+    if (bytes.size() > 2 && bytes[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A-E
+        if (bytes.size() < 4) return incomplete;
+        return keyOrDropped(4, Introducer::LinuxConsole, {}, bytes[3]);
+    }
+    if (bytes.size() > 2 && bytes[2] == 'M') {  // an X10 mouse report carries three raw bytes
+        return bytes.size() < 6 ? incomplete : dropped(6);
+    }
     std::size_t i = 2;
     while (i < bytes.size() && i < longestSequence && isParameter(bytes[i])) ++i;
-    if (i >= longestSequence) return nothing(i);
+    std::size_t parametersEnd = i;
+    while (i < bytes.size() && i < longestSequence) {
+        auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x40 && b <= 0x7E) break;
+        if (b < 0x20 || b > 0x3F) return dropped(i);  // not a sequence after all
+        ++i;
+    }
+    if (i >= longestSequence) return dropped(i);
     if (i >= bytes.size()) return incomplete;
-    char f = bytes[i];
-    if (!isFinal(f)) return nothing(i);  // not a sequence after all
-    if (auto k = cursorKey(f)) return key(i + 1, *k);
-    // The numeric keypad in application mode.
-    if (f == 'M') return key(i + 1, Key::character(keycode::enter));
-    constexpr std::string_view keypad = "*+,-./0123456789";
-    if (f >= 'j' && f <= 'y')
-        return key(i + 1, Key::character(static_cast<char32_t>(keypad[f - 'j'])));
-    return nothing(i + 1);
+    // Intermediate bytes make it a sequence of another kind.
+    if (i != parametersEnd) return dropped(i + 1);
+    return keyOrDropped(i + 1, Introducer::Csi, bytes.substr(2, i - 2), bytes[i]);
+}
+
+// ESC O, a modifier perhaps (ESC O 2 P is Shift-F1), and a final byte.
+Step decodeSs3(std::string_view bytes) {
+    std::size_t i = 2;
+    while (i < bytes.size() && i < longestSequence && isParameter(bytes[i])) ++i;
+    if (i >= longestSequence) return dropped(i);
+    if (i >= bytes.size()) return incomplete;
+    if (!isFinal(bytes[i])) return dropped(i);  // not a sequence after all
+    return keyOrDropped(i + 1, Introducer::Ss3, bytes.substr(2, i - 2), bytes[i]);
 }
 
 // ESC ] (OSC), ESC P (DCS), ESC _ (APC), ESC ^ (PM) and ESC X (SOS) open a control string.
@@ -126,6 +112,12 @@ void KeyDecoder::addSequence(std::string sequence, Key k) {
         sequences_.push_back({std::move(sequence), k});
 }
 
+void KeyDecoder::addTerminfoKeys(const CapabilityLookup& lookUp) {
+    forEachTerminfoKey(lookUp, [this](std::string sequence, Key k) {
+        addSequence(std::move(sequence), k);
+    });
+}
+
 void KeyDecoder::feed(std::string_view bytes) {
     buffer_.append(bytes);
     flushing_ = false;
@@ -135,10 +127,10 @@ std::optional<Key> KeyDecoder::next() {
     for (;;) {
         if (inString_ && !skipString()) return std::nullopt;
         if (buffer_.empty()) break;
-        Step step = scan(buffer_);
+        Step step = decode(buffer_);
         if (step.found == Found::Incomplete) {
             if (!flushing_) return std::nullopt;
-            step = nothing(buffer_.size());  // nothing more came: the fragment is dropped
+            step = dropped(buffer_.size());  // nothing more came: the fragment is dropped
         }
         buffer_.erase(0, step.length);
         inString_ = step.found == Found::String;
@@ -167,13 +159,13 @@ bool KeyDecoder::skipString() {
     return true;
 }
 
-Step KeyDecoder::scan(std::string_view bytes, bool altAllowed) const {
-    if (bytes.front() != esc) return scanText(bytes);
-    if (auto known = scanKnownSequence(bytes)) return *known;
-    return scanEscape(bytes, altAllowed);
+Step KeyDecoder::decode(std::string_view bytes, bool altAllowed) const {
+    if (bytes.front() != esc) return decodeText(bytes);
+    if (auto known = matchTerminalSequence(bytes)) return *known;
+    return decodeEscape(bytes, altAllowed);
 }
 
-std::optional<Step> KeyDecoder::scanKnownSequence(std::string_view bytes) const {
+std::optional<Step> KeyDecoder::matchTerminalSequence(std::string_view bytes) const {
     bool prefix = false;
     for (const Sequence& s : sequences_) {
         if (startsWith(bytes, s.bytes)) return key(s.bytes.size(), s.key);
@@ -183,28 +175,28 @@ std::optional<Step> KeyDecoder::scanKnownSequence(std::string_view bytes) const 
     return std::nullopt;
 }
 
-Step KeyDecoder::scanEscape(std::string_view bytes, bool altAllowed) const {
+Step KeyDecoder::decodeEscape(std::string_view bytes, bool altAllowed) const {
     // Nothing more came: Escape alone is the key.
     if (bytes.size() < 2) return flushing_ ? key(1, Key::character(keycode::escape)) : incomplete;
-    if (bytes[1] == '[') return scanCsi(bytes);
-    if (bytes[1] == 'O') return scanSs3(bytes);
+    if (bytes[1] == '[') return decodeCsi(bytes);
+    if (bytes[1] == 'O') return decodeSs3(bytes);
     if (opensString(bytes[1])) return {Found::String, 2, {}};
-    return altAllowed ? scanAlt(bytes) : key(1, Key::character(keycode::escape));
+    return altAllowed ? decodeAlt(bytes) : key(1, Key::character(keycode::escape));
 }
 
 // Escape and a key that came with it: terminals send Alt with a key that way, in one write.
-Step KeyDecoder::scanAlt(std::string_view bytes) const {
-    Step held = scan(bytes.substr(1), false);
+Step KeyDecoder::decodeAlt(std::string_view bytes) const {
+    Step held = decode(bytes.substr(1), false);
     switch (held.found) {
         case Found::Key: return key(1 + held.length, altKey(held.key));
-        case Found::Nothing: return nothing(1 + held.length);
-        case Found::String: return nothing(1);  // the string is dropped next
+        case Found::Dropped: return dropped(1 + held.length);
+        case Found::String: return dropped(1);  // the string is dropped next
         case Found::Incomplete: break;
     }
     return incomplete;
 }
 
-Step KeyDecoder::scanText(std::string_view bytes) const {
+Step KeyDecoder::decodeText(std::string_view bytes) const {
     auto b = static_cast<unsigned char>(bytes.front());
     if (b == 0) return key(1, Key::scanCode(scan::ctrlAt));
     if (b == 0x7F) return key(1, Key::character(keycode::backspace));
@@ -217,7 +209,7 @@ Step KeyDecoder::scanText(std::string_view bytes) const {
         cp = step->codePoint;
         length = step->length;
     }
-    if (cp >= 0x80 && cp < 0xA0) return nothing(length);  // C1 controls
+    if (cp >= 0x80 && cp < 0xA0) return dropped(length);  // C1 controls
     if (auto code = unicodeToCp437(cp)) return key(length, Key::character(*code));
     return key(length, Key::foreign(cp));
 }

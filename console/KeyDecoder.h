@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/Key.h"
+#include "console/KeySequences.h"
 
 namespace thymewise {
 
@@ -21,6 +22,8 @@ public:
 
     // A sequence this terminal sends for a key, beyond the common ones decoded anyway.
     void addSequence(std::string sequence, Key key);
+    // The sequences the terminal's description gives its keys.
+    void addTerminfoKeys(const CapabilityLookup& lookUp);
 
     void feed(std::string_view bytes);
     std::optional<Key> next();
@@ -31,8 +34,9 @@ public:
     // No more bytes came in time: take what is held as it stands.
     void flush() { flushing_ = true; }
 
-    // What a scan of the held bytes found.
-    enum class Found { Key, Nothing, String, Incomplete };
+    // What decoding the start of the held bytes found: a key, bytes to drop, the start of a
+    // control string, or too few bytes to tell.
+    enum class Found { Key, Dropped, String, Incomplete };
     struct Step {
         Found found;
         std::size_t length = 0;
@@ -40,11 +44,11 @@ public:
     };
 
 private:
-    Step scan(std::string_view bytes, bool altAllowed = true) const;
-    std::optional<Step> scanKnownSequence(std::string_view bytes) const;
-    Step scanEscape(std::string_view bytes, bool altAllowed) const;
-    Step scanAlt(std::string_view bytes) const;
-    Step scanText(std::string_view bytes) const;
+    Step decode(std::string_view bytes, bool altAllowed = true) const;
+    std::optional<Step> matchTerminalSequence(std::string_view bytes) const;
+    Step decodeEscape(std::string_view bytes, bool altAllowed) const;
+    Step decodeAlt(std::string_view bytes) const;
+    Step decodeText(std::string_view bytes) const;
     bool skipString();
 
     struct Sequence {

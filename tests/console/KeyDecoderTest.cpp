@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         Decoding{"modified editing keys", "\x1b[3;5~\x1b[5;2~", {sc(83), sc(73)}},
         Decoding{"ss3 with a modifier", "\x1bO2P\x1bO5A\x1bO1;2S", {sc(59), sc(72), sc(62)}},
         Decoding{"keypad enter", "\x1bOM", {ch(13)}}, Decoding{"keypad digit", "\x1bOq", {ch('1')}},
-        Decoding{"ss3 cut short by a key", "\x1bO\r", {ch(13)}}));
+        Decoding{"ss3 cut short by a key", "\x1bO\r", {ch(13)}},
+        Decoding{"parameters read whole",
+                 "\x1b[03~\x1b[3;5:1~\x1b[1;;5A\x1b[24;2;9~",
+                 {sc(83), sc(83), sc(72), sc(134)}},
+        Decoding{"back tab", "\x1b[Z", {sc(15)}}));
 
 // Escape with whatever came along with it is one key: Alt with it, code 0 and a scan code.
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                                {ch('a')}},
                       Decoding{"x10 mouse", "\x1b[M !!a", {ch('a')}},
                       Decoding{"focus report", "\x1b[I", {}},
-                      Decoding{"unfinished csi", "\x1b[12", {}}));
+                      Decoding{"unfinished csi", "\x1b[12", {}},
+                      Decoding{"a private report is no key", "\x1b[?1A\x1b[>5~", {}},
+                      Decoding{"intermediate bytes", "\x1b[2 ~\x1b[1$A", {}},
+                      Decoding{"a number no key has", "\x1b[99999999999~\x1b[16~", {}},
+                      Decoding{"linux console beyond f5", "\x1b[[F", {}}));
 
 TEST(KeyDecoder, HoldsEscapeUntilMoreBytesOrTheWaitRunsOut) {
     KeyDecoder decoder;
@@ -208,6 +217,19 @@ TEST(KeyDecoder, TakesTheTerminalsOwnSequences) {
     EXPECT_EQ(decoder.next(), std::nullopt);  // could still be the longer one
     decoder.feed("q");
     EXPECT_EQ(decoder.next(), sc(scan::f12));
+}
+
+TEST(KeyDecoder, TakesTheKeysTheDescriptionNames) {
+    const std::map<std::string, std::string> description = {
+        {"kdch1", "\x1b[99x"}, {"kf10", "\x1bOz"}, {"kcuu1", "\x1b[A"}};
+    KeyDecoder decoder;
+    decoder.addTerminfoKeys([&](const std::string& name) -> std::optional<std::string> {
+        auto found = description.find(name);
+        if (found == description.end()) return std::nullopt;
+        return found->second;
+    });
+    decoder.feed("\x1b[99x\x1bOz\x1b[A\x1b[98x");
+    EXPECT_EQ(decodeAll(decoder), (std::vector{keys::del, sc(68), keys::up}));
 }
 
 TEST(Key, PcCodesAreOneCharacterOrZeroAndTheScanCode) {
