@@ -1,11 +1,9 @@
 #include "console/CursesScreen.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "console/Cp437.h"
@@ -33,8 +31,8 @@ void centre(int row, const std::string& text) {
 
 }  // namespace
 
-CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type)
-    : outFd_(fileno(out)), output_(outFd_) {
+CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Encoding encoding)
+    : outFd_(fileno(out)), output_(outFd_), unicode_(encoding == Encoding::Utf8) {
     // The window's size from the terminal itself: LINES and COLUMNS may be stale.
     use_env(FALSE);
     use_tioctl(TRUE);
@@ -50,7 +48,6 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type)
     // Light grey on black as colour pair 0, the pair ncurses returns to after every update:
     // cells in a pair of our own would cost two colour changes an update, 34 bytes a key.
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     place();
     backColourErase_ = terminfoFlag("bce");
     // The marks only mean something around an update that leaves in one piece.
@@ -85,7 +82,7 @@ void CursesScreen::leave() {
     }
     if (isendwin()) return;
     curs_set(1);
-    cursorState_ = -1;
+    cursor_ = Cursor::Unknown;
     endwin();
     output_.send("", "");
     // endwin's own return to the found modes reached the memory file, not the terminal.
@@ -131,11 +128,12 @@ void CursesScreen::present(const Display& display) {
     } else {
         drawTooSmall();
     }
-    int cursor = fit && display.cursorShown() ? (display.cursorLarge() ? 2 : 1) : 0;
+    Cursor cursor = Cursor::Hidden;
+    if (fit && display.cursorShown()) cursor = display.cursorLarge() ? Cursor::Large : Cursor::Normal;
     // Hidden before the update and shown after it, the cursor never runs over the screen.
-    if (cursor == 0) setCursor(0);
+    if (cursor == Cursor::Hidden) setCursor(cursor);
     // A cursor that cannot be hidden rests where it is least in the way.
-    if (cursor == 0 && !terminfoString("civis")) move(LINES - 1, COLS - 1);
+    if (cursor == Cursor::Hidden && !terminfoString("civis")) move(LINES - 1, COLS - 1);
     refresh();
     setCursor(cursor);
     // Each bell asked for rings, but a long paste beyond the line's end rings only a few.
@@ -188,10 +186,12 @@ void CursesScreen::drawCell(int row, int column, std::uint8_t code) {
     }
 }
 
-void CursesScreen::setCursor(int state) {
-    if (state == cursorState_) return;
-    if (curs_set(state) == ERR && state == 2) curs_set(1);
-    cursorState_ = state;
+void CursesScreen::setCursor(Cursor cursor) {
+    if (cursor == cursor_) return;
+    // curs_set's visibilities: 0 hidden, 1 normal, 2 very visible, which stands for large.
+    int visibility = cursor == Cursor::Large ? 2 : cursor == Cursor::Normal ? 1 : 0;
+    if (curs_set(visibility) == ERR && cursor == Cursor::Large) curs_set(1);
+    cursor_ = cursor;
 }
 
 }  // namespace thymewise

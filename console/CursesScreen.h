@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "console/Display.h"
+#include "console/Encoding.h"
 #include "console/GatheredOutput.h"
 #include "console/Terminfo.h"
 
@@ -15,8 +16,10 @@ namespace thymewise {
 // with only the cells that changed sent. Building one takes the screen over.
 class CursesScreen {
 public:
-    // type names the terminal description; null takes TERM's.
-    CursesScreen(std::FILE* out, std::FILE* in, const char* type = nullptr);  // throws StartupError
+    // type names the terminal description, null taking TERM's; with Unicode text the cells
+    // are drawn as their Unicode characters, else in line drawing and ASCII.
+    CursesScreen(std::FILE* out, std::FILE* in, const char* type = nullptr,
+                 Encoding encoding = localeEncoding());  // throws StartupError
     ~CursesScreen();
     CursesScreen(const CursesScreen&) = delete;
     CursesScreen& operator=(const CursesScreen&) = delete;
@@ -35,7 +38,8 @@ private:
     void drawModel(const Display& display);
     void drawTooSmall();
     void drawCell(int row, int column, std::uint8_t code);
-    void setCursor(int state);
+    enum class Cursor { Unknown, Hidden, Normal, Large };
+    void setCursor(Cursor cursor);
     void place();
 
     int outFd_;
@@ -46,7 +50,7 @@ private:
     bool unicode_ = false;
     int bellsPending_ = 0;
     bool repaint_ = false;
-    int cursorState_ = -1;
+    Cursor cursor_ = Cursor::Unknown;  // as last set
     Display shown_;  // what the terminal shows, when shownValid_
     bool shownValid_ = false;
     // Where the display's top-left cell sits in the window, and how many of its rows show.

@@ -1,7 +1,5 @@
 #include "console/CursesTerminal.h"
 
-#include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,11 +9,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "console/ProgramEnd.h"
-#include "console/TerminalGuard.h"
 #include "console/Terminfo.h"
 
 namespace thymewise {
@@ -25,92 +21,18 @@ namespace {
 // Long enough for the bytes of one key sent in pieces, short enough to feel instant.
 constexpr int escapeDelayMs = 25;
 constexpr char ctrlC = 3;
-constexpr char32_t ctrlZ = 26;
-// Window changes and job control are events.
-constexpr int eventSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-// Each signal whose default action ends the process, but those a fault raises (the guard's):
-// the terminal is given back, then the program ends by it.
-constexpr int endingSignals[] = {
-    SIGHUP,    SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,   SIGPIPE,
-    SIGALRM,   SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-#ifdef SIGPOLL
-    SIGPOLL,
-#endif
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-};
-
-// Signal handlers only write the signal's number here; the wait reads it.
-int signalPipe[2] = {-1, -1};
-
-// What each signal taken did before we came, given back when we go.
-struct Saved {
-    bool taken;
-    struct sigaction action;
-};
-Saved saved[NSIG];
-
-void noteSignal(int signal) {
-    int savedErrno = errno;
-    auto byte = static_cast<unsigned char>(signal);
-    [[maybe_unused]] auto written = write(signalPipe[1], &byte, 1);
-    errno = savedErrno;
-}
-
-bool ignoredAtStart(int signal) {
-    return saved[signal].taken && saved[signal].action.sa_handler == SIG_IGN;
-}
-
-void setHandler(int signal, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-}
-
-void takeSignal(int signal) {
-    saved[signal].taken = sigaction(signal, nullptr, &saved[signal].action) == 0;
-    // A signal ignored by whoever started us stays ignored.
-    if (saved[signal].taken && saved[signal].action.sa_handler != SIG_IGN)
-        setHandler(signal, noteSignal);
-}
-
-void takeSignals() {
-    for (int signal : eventSignals) takeSignal(signal);
-    for (int signal : endingSignals) takeSignal(signal);
-    // The real-time signals end the process too.
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) takeSignal(signal);
-}
-
-void giveSignalsBack() {
-    for (int signal = 1; signal < NSIG; ++signal) {
-        if (saved[signal].taken) sigaction(signal, &saved[signal].action, nullptr);
-        saved[signal].taken = false;
-    }
-}
-
-void openSignalPipe() {
-    if (pipe(signalPipe) != 0) throw StartupError("cannot create a pipe for signals");
-    for (int fd : signalPipe) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
-    takeSignals();
-}
-
-void closeSignalPipe() {
-    giveSignalsBack();
-    for (int& fd : signalPipe) {
-        close(fd);
-        fd = -1;
-    }
-}
 
 [[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
+
+// What a fault must write to leave full-screen mode: an update cut short must not leave
+// the terminal holding back what it shows; then the attributes, the cursor, the screen.
+std::string crashUndoBytes() {
+    std::string bytes = syncMarks().end;
+    for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
+        if (auto value = terminfoString(capability)) bytes += *value;
+    }
+    return bytes;
+}
 
 // Some of the bytes typed; none (0) when a signal broke in or nothing was there yet.
 std::size_t readInput(char* bytes, std::size_t size) {
@@ -133,25 +55,19 @@ bool oneTerminal() {
 CursesTerminal::CursesTerminal() {
     if (!oneTerminal()) throw StartupError("standard input and output must be one terminal");
     std::setlocale(LC_CTYPE, "");
+    Encoding encoding = localeEncoding();
     choice_ = checkTerminalType();
-    rememberFoundModes();
-    openSignalPipe();
-    try {
-        screen_ = std::make_unique<CursesScreen>(stdout, stdin, choice_.type.c_str());
-    } catch (...) {
-        closeSignalPipe();
-        throw;
-    }
-    armTerminalGuard();
-    bool utf8 = std::string(nl_langinfo(CODESET)) == "UTF-8";
-    decoder_ = KeyDecoder(utf8 ? KeyDecoder::Encoding::Utf8 : KeyDecoder::Encoding::Latin1);
+    owner_.rememberModes();
+    signals_.emplace(owner_);
+    screen_ = std::make_unique<CursesScreen>(stdout, stdin, choice_.type.c_str(), encoding);
+    owner_.record([this] { screen_.reset(); });
+    owner_.guardAgainstCrashes(crashUndoBytes());
+    decoder_ = KeyDecoder(encoding);
     decoder_.addTerminfoKeys([](const std::string& name) { return terminfoString(name.c_str()); });
 }
 
 CursesTerminal::~CursesTerminal() {
-    screen_.reset();
-    disarmTerminalGuard();
-    closeSignalPipe();
+    owner_.giveBack();
     // Said once the screen is gone, where the user can read it.
     if (!choice_.note.empty()) std::fprintf(stderr, "thymewise: %s\n", choice_.note.c_str());
 }
@@ -163,7 +79,7 @@ std::optional<Key> CursesTerminal::readKey() {
     for (;;) {
         std::optional<Key> key = decoder_.next();
         if (!key && readAvailable()) continue;
-        if (key && key->isChar(ctrlZ)) {
+        if (key && key->isChar(keycode::ctrlZ)) {
             suspendPending_ = true;
             return std::nullopt;
         }
@@ -180,7 +96,7 @@ void CursesTerminal::waitForInput(const Display& display) {
     show(display);
     for (;;) {
         bool taking = screen_->fits();
-        pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
+        pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {signals_->fd(), POLLIN, 0}};
         int ready = poll(fds, 2, taking && decoder_.holding() ? escapeDelayMs : -1);
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) terminalLost();
@@ -222,9 +138,9 @@ bool CursesTerminal::readAvailable() {
 
 void CursesTerminal::handleSignals() {
     unsigned char signals[16];
-    ssize_t count;
-    while ((count = read(signalPipe[0], signals, sizeof signals)) > 0) {
-        for (ssize_t i = 0; i < count; ++i) {
+    std::size_t count;
+    while ((count = signals_->take(signals, sizeof signals)) > 0) {
+        for (std::size_t i = 0; i < count; ++i) {
             switch (signals[i]) {
                 case SIGWINCH: screen_->resize(); break;
                 case SIGCONT: screen_->resize(); break;  // whatever happened meanwhile, draw anew
@@ -238,11 +154,9 @@ void CursesTerminal::handleSignals() {
 // Job control: the terminal as it was found while stopped, the screen back after.
 void CursesTerminal::suspend() {
     suspendPending_ = false;
-    if (ignoredAtStart(SIGTSTP)) return;  // no job control here: nobody could continue us
+    if (!signals_->jobControl()) return;  // nobody could continue us
     screen_->leave();
-    setHandler(SIGTSTP, SIG_DFL);
-    kill(0, SIGTSTP);  // the whole job stops, as on the terminal's own Ctrl-Z
-    setHandler(SIGTSTP, noteSignal);
+    signals_->stopJob();
     screen_->resize();
 }
 

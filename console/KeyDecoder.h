@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/Encoding.h"
 #include "console/Key.h"
 #include "console/KeySequences.h"
 
@@ -16,7 +17,7 @@ namespace thymewise {
 // APC, PM, SOS) are dropped up to their terminator.
 class KeyDecoder {
 public:
-    enum class Encoding { Utf8, Latin1 };
+    using Encoding = thymewise::Encoding;
 
     explicit KeyDecoder(Encoding encoding = Encoding::Utf8) : encoding_(encoding) {}
 

@@ -1,4 +1,4 @@
-#include "console/TerminalGuard.h"
+#include "console/TerminalOwner.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -8,17 +8,19 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
-#include <string>
 
-#include "console/Terminfo.h"
+#include "console/StartupError.h"
 
 namespace thymewise {
 
 namespace {
 
-// Everything here is written before the program takes the terminal and only read by
-// the handlers, which may run at any moment.
+bool ownerExists = false;
+
+// Written before a fault can need them and only read by the handlers, which may run at any
+// moment.
 termios foundModes{};
+bool modesFound = false;
 char undoBytes[256];
 std::size_t undoLength = 0;
 volatile std::sig_atomic_t armed = 0;
@@ -27,6 +29,14 @@ std::terminate_handler previousTerminate = nullptr;
 // Raised by a fault of the program's own, which cannot go on: the terminal is given back at once.
 constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 struct sigaction foundActions[std::size(fatalSignals)];
+
+// Async-signal-safe: writes the saved bytes and sets the saved modes, once.
+void restoreTerminalNow() {
+    if (armed == 0) return;
+    armed = 0;
+    [[maybe_unused]] auto written = write(STDOUT_FILENO, undoBytes, undoLength);
+    if (modesFound) tcsetattr(STDIN_FILENO, TCSANOW, &foundModes);
+}
 
 void onFatalSignal(int signal) {
     restoreTerminalNow();
@@ -40,22 +50,7 @@ void onFatalSignal(int signal) {
     std::abort();
 }
 
-void saveUndoBytes() {
-    // An update cut short must not leave the terminal holding back what it shows.
-    std::string bytes = syncMarks().end;
-    for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
-        if (auto value = terminfoString(capability)) bytes += *value;
-    }
-    undoLength = std::min(bytes.size(), sizeof undoBytes);
-    std::memcpy(undoBytes, bytes.data(), undoLength);
-}
-
-}  // namespace
-
-void rememberFoundModes() { tcgetattr(STDIN_FILENO, &foundModes); }
-
-void armTerminalGuard() {
-    saveUndoBytes();
+void arm() {
     armed = 1;
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
@@ -68,18 +63,49 @@ void armTerminalGuard() {
     previousTerminate = std::set_terminate(onTerminate);
 }
 
-void disarmTerminalGuard() {
+void disarm() {
     armed = 0;
     for (std::size_t i = 0; i < std::size(fatalSignals); ++i)
         sigaction(fatalSignals[i], &foundActions[i], nullptr);
     std::set_terminate(previousTerminate);
 }
 
-void restoreTerminalNow() {
-    if (armed == 0) return;
-    armed = 0;
-    [[maybe_unused]] auto written = write(STDOUT_FILENO, undoBytes, undoLength);
-    tcsetattr(STDIN_FILENO, TCSANOW, &foundModes);
+}  // namespace
+
+TerminalOwner::TerminalOwner() {
+    if (ownerExists) throw StartupError("the terminal is already in use by this program");
+    ownerExists = true;
+}
+
+TerminalOwner::~TerminalOwner() {
+    giveBack();
+    ownerExists = false;
+}
+
+void TerminalOwner::record(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+
+void TerminalOwner::giveBack() {
+    while (!undo_.empty()) {
+        std::function<void()> undo = std::move(undo_.back());
+        undo_.pop_back();
+        undo();
+    }
+}
+
+void TerminalOwner::rememberModes() {
+    if (tcgetattr(STDIN_FILENO, &foundModes) != 0) return;
+    modesFound = true;
+    record([] {
+        tcsetattr(STDIN_FILENO, TCSANOW, &foundModes);
+        modesFound = false;
+    });
+}
+
+void TerminalOwner::guardAgainstCrashes(const std::string& bytes) {
+    undoLength = std::min(bytes.size(), sizeof undoBytes);
+    std::memcpy(undoBytes, bytes.data(), undoLength);
+    arm();
+    record(disarm);
 }
 
 }  // namespace thymewise

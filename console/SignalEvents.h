@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+#include "console/TerminalOwner.h"
+
+namespace thymewise {
+
+// Signals taken as events: a handler only writes the signal's number into a pipe, which the
+// wait for input polls beside the keyboard. Each signal whose default action ends the
+// process is taken, and the window and job control ones; a signal ignored by whoever started
+// us stays ignored.
+class SignalEvents {
+public:
+    // Opens the pipe and takes the signals, recording with owner how to give them back.
+    explicit SignalEvents(TerminalOwner& owner);  // throws StartupError
+
+    int fd() const;  // readable when a signal came
+    // The numbers of the signals that came since the last call, at most size of them.
+    std::size_t take(unsigned char* signals, std::size_t size);
+
+    // Whether someone could continue us once stopped: job control was not ignored at start.
+    bool jobControl() const;
+    // Stops the whole job, as the terminal's own Ctrl-Z would; returns once continued.
+    void stopJob();
+};
+
+}  // namespace thymewise
