@@ -6,6 +6,7 @@ namespace thymewise {
 
 namespace {
 constexpr int textCells = Display::textRows * Display::columns;
+constexpr int allCells = Display::rows * Display::columns;
 }
 
 LineView::LineView(Display& display)
@@ -16,12 +17,15 @@ LineView::LineView(Display& display)
 void LineView::show(const LineEditor& editor) {
     const std::string& text = editor.text();
     int length = static_cast<int>(text.size());
-    while (start_ + length > textCells) {  // typing beyond row 24 scrolls the text area
+    // Typing beyond row 24 scrolls the text area; a line typed on row 25 stays there, as
+    // that row never scrolls, and what passes its end is not shown.
+    int end = start_ >= textCells ? allCells : textCells;
+    while (end == textCells && start_ + length > textCells) {
         display_.scrollUp();
         start_ -= Display::columns;
     }
     auto shown = static_cast<int>(shown_);
-    for (int i = 0; i < std::max(length, shown); ++i) {
+    for (int i = 0; i < std::max(length, shown) && start_ + i < end; ++i) {
         auto code = i < length ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{' '};
         int offset = start_ + i;
         display_.setCell(offset / Display::columns + 1, offset % Display::columns + 1, code);
@@ -35,6 +39,10 @@ void LineView::placeCursorAtEnd(const LineEditor& editor) {
 }
 
 void LineView::placeCursor(int offset, bool atEnd) {
+    if (offset >= allCells) {  // beyond row 25's end, where nothing more shows
+        display_.locate(Display::rows, Display::columns + 1);
+        return;
+    }
     // After a character in column 80 the cursor stands past the end of that row.
     bool pastRowEnd =
         atEnd && offset % Display::columns == 0 && (offset > start_ || startedPastEnd_);

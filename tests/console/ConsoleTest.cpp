@@ -116,6 +116,33 @@ TEST_F(ConsoleTest, LongTypingWrapsAndScrollsPastRow24) {
     EXPECT_EQ(d.cursorRow(), 24);
 }
 
+TEST_F(ConsoleTest, TypingOnRow25StaysOnRow25AndIsCutAtItsEnd) {
+    console.locate(24, 1);
+    console.printText("above");
+    terminal.type("12345").pause().type("00000000").pause().type("\n");
+    EXPECT_EQ(ask(25, 60), 1234500000000.0f);
+    const std::vector<Display>& shown = terminal.shown();
+    ASSERT_EQ(shown.size(), 2u);
+    std::vector<std::string> typing = testing::blankScreen();
+    testing::overlay(typing, 24, 1, "above");
+    testing::overlay(typing, 25, 60, "Number ? 12345");
+    EXPECT_TRUE(screenIs(shown[0], typing));
+    EXPECT_EQ(shown[0].cursorRow(), 25);
+    EXPECT_EQ(shown[0].cursorColumn(), 74);
+    // Past the row's end nothing shows and the cursor waits there.
+    testing::overlay(typing, 25, 60, "Number ? 123450000000");
+    EXPECT_TRUE(screenIs(shown[1], typing));
+    EXPECT_EQ(shown[1].cursorRow(), 25);
+    EXPECT_EQ(shown[1].cursorColumn(), 81);
+    // Enter scrolls rows 1-24, as a new line on row 25 does.
+    std::vector<std::string> after = testing::blankScreen();
+    testing::overlay(after, 23, 1, "above");
+    testing::overlay(after, 25, 60, "Number ? 123450000000");
+    EXPECT_TRUE(screenIs(console.display(), after));
+    EXPECT_EQ(console.display().cursorRow(), 25);
+    EXPECT_EQ(console.display().cursorColumn(), 1);
+}
+
 TEST_F(ConsoleTest, EmptyAnswerAfterAPromptEndingInColumn80MovesOneRow) {
     terminal.type("\n\n");
     EXPECT_EQ(ask(10, 72), 0);  // "Number ? " fills columns 72-80
