@@ -129,7 +129,8 @@ void CursesScreen::present(const Display& display) {
         drawTooSmall();
     }
     Cursor cursor = Cursor::Hidden;
-    if (fit && display.cursorShown()) cursor = display.cursorLarge() ? Cursor::Large : Cursor::Normal;
+    if (fit && display.cursorShown())
+        cursor = display.cursorLarge() ? Cursor::Large : Cursor::Normal;
     // Hidden before the update and shown after it, the cursor never runs over the screen.
     if (cursor == Cursor::Hidden) setCursor(cursor);
     // A cursor that cannot be hidden rests where it is least in the way.

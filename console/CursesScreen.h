@@ -51,7 +51,7 @@ private:
     int bellsPending_ = 0;
     bool repaint_ = false;
     Cursor cursor_ = Cursor::Unknown;  // as last set
-    Display shown_;  // what the terminal shows, when shownValid_
+    Display shown_;                    // what the terminal shows, when shownValid_
     bool shownValid_ = false;
     // Where the display's top-left cell sits in the window, and how many of its rows show.
     int originRow_ = 0;

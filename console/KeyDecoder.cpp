@@ -113,9 +113,8 @@ void KeyDecoder::addSequence(std::string sequence, Key k) {
 }
 
 void KeyDecoder::addTerminfoKeys(const CapabilityLookup& lookUp) {
-    forEachTerminfoKey(lookUp, [this](std::string sequence, Key k) {
-        addSequence(std::move(sequence), k);
-    });
+    forEachTerminfoKey(
+        lookUp, [this](std::string sequence, Key k) { addSequence(std::move(sequence), k); });
 }
 
 void KeyDecoder::feed(std::string_view bytes) {

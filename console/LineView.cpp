@@ -7,7 +7,7 @@ namespace thymewise {
 namespace {
 constexpr int textCells = Display::textRows * Display::columns;
 constexpr int allCells = Display::rows * Display::columns;
-}
+}  // namespace
 
 LineView::LineView(Display& display)
     : display_(display),

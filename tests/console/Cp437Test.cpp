@@ -17,11 +17,16 @@ struct BoxForms {
 
 TEST(Cp437, BoxCharactersHaveTheirLineDrawingAndAsciiForms) {
     constexpr BoxForms cases[] = {
-        {box::doubleVertical, 'x', '|'},    {box::doubleHorizontal, 'q', '='},
-        {box::singleHorizontal, 'q', '-'},  {box::doubleTopLeft, 'l', '+'},
-        {box::doubleTopRight, 'k', '+'},    {box::doubleBottomLeft, 'm', '+'},
-        {box::doubleBottomRight, 'j', '+'}, {179, 'x', '|'},
-        {197, 'n', '+'},                    {204, 't', '+'},
+        {box::doubleVertical, 'x', '|'},
+        {box::doubleHorizontal, 'q', '='},
+        {box::singleHorizontal, 'q', '-'},
+        {box::doubleTopLeft, 'l', '+'},
+        {box::doubleTopRight, 'k', '+'},
+        {box::doubleBottomLeft, 'm', '+'},
+        {box::doubleBottomRight, 'j', '+'},
+        {179, 'x', '|'},
+        {197, 'n', '+'},
+        {204, 't', '+'},
     };
     for (const BoxForms& expected : cases) {
         Cp437Forms forms = cp437Forms(expected.code);

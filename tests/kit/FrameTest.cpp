@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/ScriptedTerminal.h"
 #include "console/Cp437.h"
+#include "console/ScriptedTerminal.h"
 #include "kit/Frame.h"
 #include "tests/support/ScreenRows.h"
 
