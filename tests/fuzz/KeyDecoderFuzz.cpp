@@ -1,6 +1,6 @@
 // Any bytes a terminal might send, in any pieces: decoding ends, holds nothing once
-// flushed, gives only keys of the poll's forms, and gives the same keys however the bytes
-// were cut into pieces.
+// flushed, gives only keys that have a two-code form, and gives the same keys however the
+// bytes were cut into pieces.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
