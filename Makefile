@@ -51,7 +51,7 @@ package: build
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize: deps
-	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHYMEWISE_STATIC_RUNTIME=OFF \
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHYMEWISE_HARDENING=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
@@ -64,7 +64,7 @@ FUZZ_TARGETS := NumberReader LineEditor KeyDecoder
 fuzz:
 	$(call install,cmake make pkg-config libncurses-dev clang libclang-rt-14-dev)
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTHYMEWISE_TESTS=OFF -DTHYMEWISE_FUZZ=ON \
+	  -DTHYMEWISE_TESTS=OFF -DTHYMEWISE_FUZZ=ON -DTHYMEWISE_HARDENING=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	@for t in $(FUZZ_TARGETS); do \

@@ -1,0 +1,19 @@
+# Debian's own checks of the package in DIR, pedantic and informational ones too: not one
+# tag may be reported.
+#   cmake -DDIR=dir -P CheckLintian.cmake
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+  message(STATUS "lintian is not installed: the package check is skipped (apt-get install lintian)")
+  return()
+endif()
+file(GLOB deb ${DIR}/*.deb)
+# Lintian warns on standard error when run as root; the tags come on standard output.
+execute_process(
+  COMMAND ${LINTIAN} --pedantic -I ${deb}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE tags
+  ERROR_VARIABLE warnings)
+if(NOT status EQUAL 0 OR NOT tags STREQUAL "")
+  message(FATAL_ERROR "lintian --pedantic -I ${deb}\nexited with ${status} and said:\n${tags}${warnings}")
+endif()
+message(STATUS "lintian --pedantic -I reports nothing on ${deb}")
