@@ -1,15 +1,23 @@
 # Installing Thymewise like any Debian terminal program, and its .deb package.
 #
-#   cmake --install build --prefix /usr/local    # bin/thymewise, share/man/man1/thymewise.1.gz
-#                                                # share/bash-completion/completions/thymewise
+#   cmake --install build --prefix /usr/local    # bin/thymewise, share/man/man1/thymewise.1.gz,
+#                                                # share/bash-completion/completions/thymewise,
+#                                                # share/doc/thymewise/{copyright,changelog.gz}
 #   make package                                 # build/thymewise_<version>_amd64.deb
 
 include(GNUInstallDirs)
+# Directories as Debian wants them, whatever the umask of the one who builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# No public address yet: .invalid is the reserved way to say so.
+set(THYMEWISE_MAINTAINER "Thymewise developers <devel@thymewise.invalid>")
 
 # Debian ships manual pages compressed, so the page is gzipped at build time
 # (-n leaves out the name and time, so the same page always gives the same bytes).
+# Its header shows the project's version, filled in here.
 find_program(THYMEWISE_GZIP gzip REQUIRED)
-set(THYMEWISE_MANPAGE ${PROJECT_SOURCE_DIR}/docs/thymewise.1)
+set(THYMEWISE_MANPAGE ${PROJECT_BINARY_DIR}/thymewise.1)
+configure_file(${PROJECT_SOURCE_DIR}/docs/thymewise.1 ${THYMEWISE_MANPAGE} @ONLY)
 set(THYMEWISE_MANPAGE_GZ ${PROJECT_BINARY_DIR}/thymewise.1.gz)
 add_custom_command(
   OUTPUT ${THYMEWISE_MANPAGE_GZ}
@@ -20,16 +28,25 @@ add_custom_command(
 add_custom_target(thymewise_manpage ALL DEPENDS ${THYMEWISE_MANPAGE_GZ})
 
 install(TARGETS thymewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compilers' names from the program.
+find_program(THYMEWISE_OBJCOPY NAMES ${CMAKE_OBJCOPY} objcopy REQUIRED)
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND ${THYMEWISE_OBJCOPY} --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/thymewise\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES ${THYMEWISE_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # bash-completion loads a command's completion by its name from this folder.
 install(FILES ${PROJECT_SOURCE_DIR}/completions/thymewise
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianDocs.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME thymewise)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Thymewise developers")
-set(CPACK_PACKAGE_CONTACT "Thymewise developers")
+set(CPACK_PACKAGE_CONTACT ${THYMEWISE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen herb reference for the text terminal")
 set(CPACK_PACKAGE_DESCRIPTION
   "Thymewise tells which herbs are said to help with an ailment, and what a herb
@@ -41,7 +58,7 @@ on the one chosen. Everything it shows is built in.
 It is not intended to replace the services of a physician.")
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Thymewise developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${THYMEWISE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

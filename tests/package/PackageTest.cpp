@@ -77,6 +77,13 @@ Outcome run(const std::vector<std::string>& argv, const fs::path& log) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(log)};
 }
 
+// What the gzipped file at `gz` holds, as text.
+std::string gunzipped(const fs::path& gz, const fs::path& log) {
+    Outcome text = run({"gzip", "--decompress", "--stdout", gz.string()}, log);
+    EXPECT_EQ(text.status, 0) << gz << ": " << text.output;
+    return text.output;
+}
+
 std::vector<std::string> trimmed(std::vector<std::string> rows) {
     for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
     return rows;
@@ -84,7 +91,7 @@ std::vector<std::string> trimmed(std::vector<std::string> rows) {
 
 // Builds the .deb from this build tree as `make package` does, unpacks it as dpkg would
 // install it, and runs the program from there.
-TEST(DebianPackage, InstallsTheProgramAndItsManualPageAndTheProgramRuns) {
+TEST(DebianPackage, InstallsTheProgramItsManualPageAndItsDocsAndTheProgramRuns) {
     ScratchDir scratch;
     const fs::path out = scratch.path() / "out";
     const fs::path root = scratch.path() / "root";
@@ -114,8 +121,12 @@ TEST(DebianPackage, InstallsTheProgramAndItsManualPageAndTheProgramRuns) {
     EXPECT_EQ(control[0], "Package: thymewise");
     EXPECT_EQ(control[1], "Version: " THYMEWISE_VERSION);
     EXPECT_EQ(control[2], "Section: misc");
-    EXPECT_EQ(control[3], "Maintainer: Thymewise developers");
+    EXPECT_EQ(control[3], "Maintainer: Thymewise developers <devel@thymewise.invalid>");
     EXPECT_NE(control[4].find("libncursesw6"), std::string::npos) << control[4];
+    // Security updates of the C++ runtime reach the program only when it is linked dynamically.
+    if (!THYMEWISE_STATIC_RUNTIME) {
+        EXPECT_NE(control[4].find("libstdc++6"), std::string::npos) << control[4];
+    }
 
     Outcome unpack = run({THYMEWISE_DPKG, "-x", deb, root.string()}, log);
     ASSERT_EQ(unpack.status, 0) << unpack.output;
@@ -124,10 +135,24 @@ TEST(DebianPackage, InstallsTheProgramAndItsManualPageAndTheProgramRuns) {
     ASSERT_TRUE(fs::is_regular_file(program));
     EXPECT_NE(fs::status(program).permissions() & fs::perms::others_exec, fs::perms::none);
     ASSERT_TRUE(fs::is_regular_file(manual));
-    Outcome page = run({"gzip", "--decompress", "--stdout", manual.string()}, log);
-    ASSERT_EQ(page.status, 0) << page.output;
-    EXPECT_EQ(page.output, readFile(THYMEWISE_MANPAGE))
-        << "the installed manual page is not docs/thymewise.1";
+    const std::string page = gunzipped(manual, log);
+    EXPECT_EQ(page, readFile(THYMEWISE_MANPAGE))
+        << "the installed manual page is not the built one";
+    const std::size_t header = page.find("\n.TH ") + 1;
+    const std::string headerLine = page.substr(header, page.find('\n', header) - header);
+    EXPECT_NE(headerLine.find(" \"Thymewise " THYMEWISE_VERSION "\" "), std::string::npos)
+        << headerLine;
+
+    const fs::path docs = root / "usr/share/doc/thymewise";
+    const std::string copyright = readFile(docs / "copyright");
+    EXPECT_EQ(copyright, readFile(THYMEWISE_COPYRIGHT));
+    EXPECT_TRUE(copyright.starts_with(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        << copyright;
+    EXPECT_NE(copyright.find("\nCopyright: 2026 The Thymewise developers\nLicense: Expat\n"),
+              std::string::npos)
+        << copyright;
+    EXPECT_EQ(gunzipped(docs / "changelog.gz", log), readFile(THYMEWISE_CHANGELOG));
     const fs::path completion = root / "usr/share/bash-completion/completions/thymewise";
     ASSERT_TRUE(fs::is_regular_file(completion));
     EXPECT_EQ(readFile(completion), readFile(THYMEWISE_COMPLETION));
