@@ -17,7 +17,7 @@ define install
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ] && command -v apt-get >/dev/null; then \
 	    echo "Installing:$$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing >/dev/null; \
 	  else \
 	    echo "Thymewise needs these packages:$$missing"; \
 	    echo "Install them with: sudo apt-get install$$missing"; \
@@ -40,13 +40,28 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target thymewise
 	@$(BUILD)/thymewise
 
-test: build
+test: build package-tools
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The Debian package, as $(BUILD)/thymewise_<version>_<arch>.deb.
-.PHONY: package
+# The Debian package, as $(BUILD)/thymewise_<version>_<arch>.deb. Its files carry the time of
+# the newest changelog entry unless SOURCE_DATE_EPOCH says otherwise, so that builds repeat.
+.PHONY: package package-tools dist release-check
 package: build
-	@cd $(BUILD) && cpack -G DEB
+	@cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/docs/changelog -STimestamp)} \
+	  cpack -G DEB
+
+# Debian's checks that make test runs on the package and the program (lintian, hardening-check).
+package-tools:
+	$(call install,lintian devscripts,--no-install-recommends)
+
+# The committed tree as $(BUILD)/thymewise-<version>.tar.gz.
+dist:
+	@BUILD=$(BUILD) bash release/dist.sh
+
+# Two builds of the tarball in two folders give the same .deb; the tarball's make test passes.
+release-check: deps package-tools
+	$(call install,diffoscope-minimal,--no-install-recommends)
+	@BUILD=$(BUILD) JOBS=$(JOBS) bash release/check.sh
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer

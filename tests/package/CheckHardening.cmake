@@ -16,8 +16,9 @@ if(DIR)
   execute_process(COMMAND ${DPKG} -x ${deb} ${root} COMMAND_ERROR_IS_FATAL ANY)
   set(PROGRAM ${root}/usr/bin/thymewise)
 endif()
+# It reads what readelf and objdump print, so they must speak English whatever the caller's locale.
 execute_process(
-  COMMAND ${HARDENING_CHECK} ${PROGRAM}
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${HARDENING_CHECK} ${PROGRAM}
   OUTPUT_VARIABLE report
   ERROR_VARIABLE report)
 message(STATUS "${report}")

@@ -9,7 +9,7 @@ endif()
 file(GLOB deb ${DIR}/*.deb)
 # Lintian warns on standard error when run as root; the tags come on standard output.
 execute_process(
-  COMMAND ${LINTIAN} --pedantic -I ${deb}
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${LINTIAN} --pedantic -I ${deb}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE tags
   ERROR_VARIABLE warnings)

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# `make dist`: the committed tree (HEAD) as $BUILD/thymewise-<version>.tar.gz, whose
+# top folder is thymewise-<version>/. Prints the tarball's path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build}
+
+version=$(sed -n 's/^project(thymewise VERSION \([0-9][0-9.]*\)[ )].*/\1/p' CMakeLists.txt)
+if [ -z "$version" ]; then
+    echo "make dist: no version in CMakeLists.txt's project()" >&2
+    exit 1
+fi
+if ! git rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
+    echo "make dist: it packs the committed tree, so it needs the git repository" >&2
+    exit 1
+fi
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+    echo "make dist: uncommitted changes are left out of the tarball" >&2
+fi
+
+mkdir -p "$BUILD"
+tarball="$BUILD/thymewise-$version.tar.gz"
+git archive --format=tar.gz --prefix="thymewise-$version/" --output="$tarball" HEAD
+echo "$tarball"
