@@ -44,10 +44,11 @@ test: build package-tools
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The Debian package, as $(BUILD)/thymewise_<version>_<arch>.deb. Its files carry the time of
-# the newest changelog entry unless SOURCE_DATE_EPOCH says otherwise, so that builds repeat.
+# the newest changelog entry unless SOURCE_DATE_EPOCH says otherwise, and the archive's members
+# are made under umask 022 (CPack keeps their modes), so that builds repeat.
 .PHONY: package package-tools dist release-check
 package: build
-	@cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/docs/changelog -STimestamp)} \
+	@cd $(BUILD) && umask 022 && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/docs/changelog -STimestamp)} \
 	  cpack -G DEB
 
 # Debian's checks that make test runs on the package and the program (lintian, hardening-check).
