@@ -1,5 +1,6 @@
 # What Debian wants in /usr/share/doc/thymewise: the copyright in its machine-readable
-# form, made from LICENSE so that the terms are written once, and the changelog, gzipped.
+# form, made from LICENSE so that the terms are written once, and the changelog, gzipped;
+# and lintian's overrides.
 
 set(THYMEWISE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
 
@@ -35,3 +36,7 @@ add_custom_target(thymewise_changelog ALL DEPENDS ${THYMEWISE_CHANGELOG_GZ})
 
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${THYMEWISE_CHANGELOG_GZ}
   DESTINATION ${THYMEWISE_DOCDIR})
+
+# Tags that lintian raises in error, each with the reason.
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${PROJECT_NAME})
