@@ -5,7 +5,7 @@
 #include "ailments/RemedyPage.h"
 #include "console/ScriptedTerminal.h"
 #include "tests/ailments/Screens.h"
-#include "tests/support/ScreenRows.h"
+#include "tests/support/ScreenMatch.h"
 
 namespace thymewise {
 namespace {

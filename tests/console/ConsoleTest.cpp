@@ -3,7 +3,7 @@
 #include "console/Console.h"
 #include "console/ProgramEnd.h"
 #include "console/ScriptedTerminal.h"
-#include "tests/support/ScreenRows.h"
+#include "tests/support/ScreenMatch.h"
 
 namespace thymewise {
 namespace {

@@ -6,18 +6,12 @@
 #include "ailments/AilmentTable.h"
 #include "herbs/HerbTable.h"
 #include "tests/ailments/Screens.h"
-#include "tests/e2e/PtySession.h"
+#include "tests/e2e/ProgramSteps.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
-#include "tests/support/ScreenRows.h"
 
 namespace thymewise::e2e {
 namespace {
-
-std::vector<std::string> trimmed(std::vector<std::string> rows) {
-    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
-    return rows;
-}
 
 constexpr int lightGrey = 7;
 constexpr int black = 0;
@@ -30,13 +24,10 @@ void visitEveryPage(PtySession& session, const Table& table, Page page,
     for (const auto& entry : table) {
         SCOPED_TRACE(entry.number);
         session.send(std::to_string(entry.number) + "\r");
-        std::vector<std::string> expected = trimmed(page(entry));
-        ASSERT_TRUE(session.waitFor([&] { return session.rows() == expected; }))
-            << session.screen();
+        ASSERT_TRUE(showsScreen(session, page(entry)));
         EXPECT_EQ(session.cellsNotIn(lightGrey, black), 0);
         session.send(" ");
-        ASSERT_TRUE(session.waitFor([&] { return session.rows() == trimmed(list); }))
-            << session.screen();
+        ASSERT_TRUE(showsScreen(session, list));
         EXPECT_EQ(session.cellsNotIn(lightGrey, black), 0);
     }
 }
@@ -45,14 +36,12 @@ void visitEveryPage(PtySession& session, const Table& table, Page page,
 class EveryPage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryPage, OfBothFindersShowsAsItsTableSays) {
-    PtySession session({THYMEWISE_PROGRAM}, {.env = {std::string("TERM=") + GetParam()}});
+    PtySession session({program}, {.env = {std::string("TERM=") + GetParam()}});
     session.send("xya");
-    ASSERT_TRUE(
-        session.waitFor([&] { return session.rows() == trimmed(testing::ailmentListScreen); }));
+    ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
     visitEveryPage(session, ailmentTable, testing::remedyPageScreen, testing::ailmentListScreen);
     session.send("70\rh");
-    ASSERT_TRUE(
-        session.waitFor([&] { return session.rows() == trimmed(testing::herbListScreen); }));
+    ASSERT_TRUE(showsScreen(session, testing::herbListScreen));
     visitEveryPage(session, herbTable, testing::herbPageScreen, testing::herbListScreen);
     session.send("68\r\x1b");
     auto result = session.waitForExit();

@@ -6,8 +6,7 @@
 #include "herbs/HerbTable.h"
 #include "lookup/Answers.h"
 #include "lookup/Paragraph.h"
-#include "tests/e2e/ProgramSession.h"
-#include "tests/e2e/PtySession.h"
+#include "tests/e2e/ProgramSteps.h"
 
 namespace thymewise::e2e {
 namespace {

@@ -6,8 +6,7 @@
 #include "ailments/AilmentTable.h"
 #include "herbs/HerbTable.h"
 #include "tests/ailments/Screens.h"
-#include "tests/e2e/ProgramSession.h"
-#include "tests/e2e/PtySession.h"
+#include "tests/e2e/ProgramSteps.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
 

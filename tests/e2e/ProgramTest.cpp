@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "tests/ailments/Screens.h"
-#include "tests/e2e/ProgramSession.h"
-#include "tests/e2e/PtySession.h"
+#include "tests/e2e/ProgramSteps.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
 

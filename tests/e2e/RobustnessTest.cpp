@@ -8,7 +8,7 @@
 
 #include "ailments/AilmentTable.h"
 #include "tests/ailments/Screens.h"
-#include "tests/e2e/ProgramSession.h"
+#include "tests/e2e/ProgramSteps.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
 

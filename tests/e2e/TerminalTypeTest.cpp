@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/ProgramSession.h"
-#include "tests/e2e/PtySession.h"
+#include "tests/e2e/ProgramSteps.h"
 
 namespace thymewise::e2e {
 namespace {

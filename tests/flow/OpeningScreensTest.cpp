@@ -3,7 +3,7 @@
 #include "console/ScriptedTerminal.h"
 #include "flow/OpeningScreens.h"
 #include "tests/flow/Screens.h"
-#include "tests/support/ScreenRows.h"
+#include "tests/support/ScreenMatch.h"
 
 namespace thymewise {
 namespace {

@@ -5,7 +5,7 @@
 #include "tests/ailments/Screens.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
-#include "tests/support/ScreenRows.h"
+#include "tests/support/ScreenMatch.h"
 
 namespace thymewise {
 namespace {

@@ -5,7 +5,7 @@
 #include "herbs/HerbPage.h"
 #include "herbs/HerbTable.h"
 #include "tests/herbs/Screens.h"
-#include "tests/support/ScreenRows.h"
+#include "tests/support/ScreenMatch.h"
 
 namespace thymewise {
 namespace {

@@ -3,7 +3,7 @@
 #include "console/Cp437.h"
 #include "console/ScriptedTerminal.h"
 #include "kit/Frame.h"
-#include "tests/support/ScreenRows.h"
+#include "tests/support/ScreenMatch.h"
 
 namespace thymewise {
 namespace {

@@ -3,7 +3,7 @@
 #include "console/ScriptedTerminal.h"
 #include "kit/NumberPrompt.h"
 #include "kit/Pause.h"
-#include "tests/support/ScreenRows.h"
+#include "tests/support/ScreenMatch.h"
 
 namespace thymewise {
 namespace {

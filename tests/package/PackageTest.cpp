@@ -14,38 +14,20 @@
 #include <system_error>
 #include <vector>
 
-#include "tests/e2e/PtySession.h"
 #include "tests/flow/Screens.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/ScreenMatch.h"
+#include "tests/support/pty/PtySession.h"
 
 namespace thymewise::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using pty::PtySession;
+using testing::ScratchDir;
 
 constexpr auto patient = 30s;  // the machine may be busy with every other test
-
-// A fresh directory, removed with everything in it when the test ends.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "thymewise-package-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -82,11 +64,6 @@ std::string gunzipped(const fs::path& gz, const fs::path& log) {
     Outcome text = run({"gzip", "--decompress", "--stdout", gz.string()}, log);
     EXPECT_EQ(text.status, 0) << gz << ": " << text.output;
     return text.output;
-}
-
-std::vector<std::string> trimmed(std::vector<std::string> rows) {
-    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
-    return rows;
 }
 
 // Builds the .deb from this build tree as `make package` does, unpacks it as dpkg would
@@ -167,9 +144,10 @@ TEST(DebianPackage, InstallsTheProgramItsManualPageAndItsDocsAndTheProgramRuns) 
     ASSERT_TRUE(session.waitForText("Press Any Key To Continue", patient)) << session.screen();
     session.send("xx");  // past the title and the notice
     ASSERT_TRUE(session.waitForText("Press <ESC> to Exit", patient)) << session.screen();
-    const std::vector<std::string> menu = trimmed(testing::mainMenuScreen);
-    EXPECT_TRUE(session.waitFor([&] { return session.rows() == menu; }, patient))
-        << session.screen();
+    const auto isMenu = [&] {
+        return testing::rowDifferences(session.rows(), testing::mainMenuScreen).empty();
+    };
+    EXPECT_TRUE(session.waitFor(isMenu, patient)) << session.screen();
     session.send("\x1b");
     auto result = session.waitForExit(patient);
     ASSERT_TRUE(result) << session.screen();

@@ -1,5 +1,7 @@
 #include "tests/support/ScreenRows.h"
 
+#include <algorithm>
+
 #include "console/Cp437.h"
 #include "console/Utf8.h"
 
@@ -10,6 +12,7 @@ namespace {
 std::string rowUtf8(const Display& display, int row) {
     std::string text;
     for (unsigned char code : display.rowText(row)) appendUtf8(text, cp437ToUnicode(code));
+    text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
@@ -37,23 +40,28 @@ std::vector<std::string> screenRows(const Display& display) {
     return rows;
 }
 
-::testing::AssertionResult screenIs(const Display& display,
-                                    const std::vector<std::string>& expected) {
-    if (expected.size() != Display::rows)
-        return ::testing::AssertionFailure()
-               << "expected screen has " << expected.size() << " rows";
-    std::vector<std::string> actual = screenRows(display);
+std::vector<std::string> trimmed(std::vector<std::string> rows) {
+    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+    return rows;
+}
+
+std::string rowDifferences(const std::vector<std::string>& actual,
+                           const std::vector<std::string>& expected) {
+    const std::vector<std::string> have = trimmed(actual);
+    const std::vector<std::string> want = trimmed(expected);
     std::string differences;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        std::string want = expected[i];
-        want.erase(want.find_last_not_of(' ') + 1);
-        if (actual[i] != want) {
-            differences += "\nrow " + std::to_string(i + 1) + "\n  actual:   [" + actual[i] +
-                           "]\n  expected: [" + want + "]";
+    if (have.size() != want.size())
+        differences =
+            "\n" + std::to_string(have.size()) + " rows, not " + std::to_string(want.size());
+    for (std::size_t i = 0; i < std::max(have.size(), want.size()); ++i) {
+        const std::string a = i < have.size() ? have[i] : "";
+        const std::string w = i < want.size() ? want[i] : "";
+        if (a != w) {
+            differences += "\nrow " + std::to_string(i + 1) + "\n  actual:   [" + a +
+                           "]\n  expected: [" + w + "]";
         }
     }
-    if (differences.empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differences;
+    return differences;
 }
 
 std::vector<std::string> blankScreen() { return std::vector<std::string>(Display::rows); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,14 +7,18 @@
 
 namespace thymewise::testing {
 
-// The display's 25 rows as UTF-8 text, code page 437 glyphs shown as they look,
-// trailing blanks removed.
+// Screens are written as readable rows of UTF-8 text, code page 437 glyphs shown as they
+// look; trailing blanks do not count.
+
+// The display's 25 rows, trailing blanks removed.
 std::vector<std::string> screenRows(const Display& display);
 
-// Compares every row of the display with the expected 25 rows; on a mismatch it
-// names each differing row and shows both.
-::testing::AssertionResult screenIs(const Display& display,
-                                    const std::vector<std::string>& expected);
+// The rows with their trailing blanks removed.
+std::vector<std::string> trimmed(std::vector<std::string> rows);
+
+// Every row that differs, each named with both versions; empty when the rows are the same.
+std::string rowDifferences(const std::vector<std::string>& actual,
+                           const std::vector<std::string>& expected);
 
 std::vector<std::string> blankScreen();
 

@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "tests/ailments/Screens.h"
-#include "tests/e2e/PtySession.h"
 #include "tests/flow/Screens.h"
+#include "tests/support/ScreenRows.h"
+#include "tests/support/pty/PtySession.h"
 
+// The real program driven in a pseudo-terminal: how it is started, walked to its screens
+// and checked.
 namespace thymewise::e2e {
+
+using pty::ExitResult;
+using pty::PtySession;
 
 inline const std::string program = THYMEWISE_PROGRAM;
 inline const std::string shellLine = "the shell was here";
@@ -29,16 +35,13 @@ inline std::string untouchedModes() {
     return idle.termiosSnapshot();
 }
 
-inline ::testing::AssertionResult showsScreen(PtySession& session,
-                                              const std::vector<std::string>& expected) {
-    std::vector<std::string> want;
-    for (std::string row : expected) want.push_back(row.erase(row.find_last_not_of(' ') + 1));
-    if (session.waitFor([&] { return session.rows() == want; }))
-        return ::testing::AssertionSuccess();
-    auto failure = ::testing::AssertionFailure() << "the screen is\n"
-                                                 << session.screen() << "\nnot";
-    for (const std::string& row : want) failure << "\n" << row;
-    return failure;
+// Waits until the terminal shows the expected rows, every cell.
+inline ::testing::AssertionResult showsScreen(
+    PtySession& session, const std::vector<std::string>& expected,
+    PtySession::Millis timeout = PtySession::defaultTimeout) {
+    const auto same = [&] { return testing::rowDifferences(session.rows(), expected).empty(); };
+    if (session.waitFor(same, timeout)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << testing::rowDifferences(session.rows(), expected);
 }
 
 // Waits until the row starts with text.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/PtySession.h"
+#include "tests/support/pty/PtySession.h"
 
-namespace thymewise::e2e {
+namespace thymewise::pty {
 namespace {
 
 PtySession shell(const std::string& script, PtySession::Options options = {}) {
@@ -163,4 +163,4 @@ TEST(PtySessionTest, ClosingTheTerminalEndsTheChild) {
 }
 
 }  // namespace
-}  // namespace thymewise::e2e
+}  // namespace thymewise::pty
