@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,6 +10,7 @@
 
 #include "console/CursesScreen.h"
 #include "console/Display.h"
+#include "tests/support/pty/PtyChild.h"
 
 namespace {
 
@@ -23,14 +22,11 @@ using thymewise::Display;
 class DrainedPty {
 public:
     DrainedPty() {
-        winsize size{};
-        size.ws_row = Display::rows;
-        size.ws_col = Display::columns;
-        int slave = -1;
-        if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0)
-            throw std::runtime_error("openpty");
-        out_ = fdopen(slave, "w");
-        in_ = fdopen(dup(slave), "r");
+        const thymewise::pty::PtyPair pair =
+            thymewise::pty::openPtyPair(Display::rows, Display::columns);
+        master_ = pair.master;
+        out_ = fdopen(pair.slave, "w");
+        in_ = fdopen(dup(pair.slave), "r");
         if (out_ == nullptr || in_ == nullptr) throw std::runtime_error("fdopen");
         drain_ = std::thread([this] { drain(); });
     }

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 
-#include "bench/terminal/VtScreen.h"
+#include "tests/support/pty/VtScreen.h"
 
 namespace thymewise::bench {
+
+using pty::ScreenShot;
 
 // The bytes a screen change needs at least, in a simple model of the terminal: every
 // cell whose text or look (colours, attributes) changed is written as its UTF-8 bytes,

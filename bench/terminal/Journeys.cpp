@@ -6,39 +6,54 @@
 #include <memory>
 #include <thread>
 
+#include "ailments/AilmentTable.h"
+#include "herbs/HerbTable.h"
+#include "tests/ailments/Screens.h"
+#include "tests/flow/Screens.h"
+#include "tests/herbs/Screens.h"
+#include "tests/support/ScreenRows.h"
+
 namespace thymewise::bench {
 
 namespace {
 
-bool rowHas(const VtScreen& s, int row, std::string_view text) {
-    return s.row(row).find(text) != std::string::npos;
+// The screens the journey passes through, each the tests' own fixture, every cell.
+bool shows(const VtScreen& s, const std::vector<std::string>& screen) {
+    return testing::rowDifferences(s.rows(), screen).empty();
 }
 
-bool titleShown(const VtScreen& s) {
-    return rowHas(s, 9, "Thymewise Remedia") && rowHas(s, 22, "Press Any Key To Continue");
-}
-bool noticeShown(const VtScreen& s) {
-    return rowHas(s, 3, "This program is not intended") &&
-           rowHas(s, 20, "Press Any Key To Continue");
-}
+bool titleShown(const VtScreen& s) { return shows(s, testing::titleScreen); }
+bool noticeShown(const VtScreen& s) { return shows(s, testing::noticeScreen); }
 bool menuShown(const VtScreen& s) {
-    return rowHas(s, 13, "Press <ESC> to Exit") && rowHas(s, 19, "The Herbs To Cure Them") &&
-           !s.cursorVisible();
+    return shows(s, testing::mainMenuScreen) && !s.cursorVisible();
 }
 bool ailmentListShown(const VtScreen& s) {
-    return rowHas(s, 22, "What Is Your Ailment ?") && rowHas(s, 18, "70.Exit Program") &&
-           s.cursorVisible();
+    return shows(s, testing::ailmentListScreen) && s.cursorVisible();
 }
 bool remedyShown(const VtScreen& s) {
-    return rowHas(s, 6, "Herbs That Might Help") && rowHas(s, 20, "Press Any Key To Continue") &&
-           !s.cursorVisible();
+    static const std::vector<std::string> page = testing::remedyPageScreen(ailmentTable[0]);
+    return shows(s, page) && !s.cursorVisible();
 }
 bool herbListShown(const VtScreen& s) {
-    return rowHas(s, 22, "Your Selection") && rowHas(s, 19, "68.Exit Program") && s.cursorVisible();
+    return shows(s, testing::herbListScreen) && s.cursorVisible();
 }
 bool herbPageShown(const VtScreen& s) {
-    return rowHas(s, 20, "Press Any Key To Continue") && !s.contains("Exit Program") &&
-           !s.cursorVisible();
+    static const std::vector<std::string> page = testing::herbPageScreen(herbTable[0]);
+    return shows(s, page) && !s.cursorVisible();
+}
+
+// The list with digits typed at its prompt.
+struct Prompt {
+    const std::vector<std::string>& list;
+    int column;
+};
+const Prompt ailmentPrompt{testing::ailmentListScreen, 53};
+const Prompt herbPrompt{testing::herbListScreen, 51};
+
+ScreenTest typedShown(const Prompt& prompt, const std::string& typed) {
+    std::vector<std::string> screen = prompt.list;
+    testing::overlay(screen, 22, prompt.column, typed);
+    return [screen](const VtScreen& v) { return shows(v, screen); };
 }
 
 constexpr ChangeName names[] = {
@@ -74,47 +89,47 @@ private:
     Figures& figures_;
 };
 
-// Types digits one by one at row 22's prompt, each its own change.
-bool typeNumber(Session& s, Recorder& record, std::string_view digits) {
-    std::string shown = "? ";
+// Types digits one by one at the list's prompt, each its own change.
+bool typeNumber(TimedSession& s, Recorder& record, const Prompt& prompt, std::string_view digits) {
+    std::string typed;
     for (char digit : digits) {
-        shown += digit;
-        ScreenTest echoed = [shown](const VtScreen& v) { return rowHas(v, 22, shown); };
-        if (!record("digit", s.press(std::string(1, digit), echoed))) return false;
+        typed += digit;
+        if (!record("digit", s.press(std::string(1, digit), typedShown(prompt, typed))))
+            return false;
     }
     return true;
 }
 
-void noteStart(const Session& s, Figures& figures) {
+void noteStart(const TimedSession& s, Figures& figures) {
     ProcSample sample = s.sample();
     figures.startCpuMs.push_back(static_cast<double>(sample.cpuNs) / 1e6);
     figures.startFaults.push_back(static_cast<double>(sample.faults));
 }
 
-bool journey(Session& s, Recorder& record, Figures& figures) {
+bool journey(TimedSession& s, Recorder& record, Figures& figures) {
     if (!record("first", s.firstScreen(titleShown))) return false;
     noteStart(s, figures);
     if (!record("notice", s.press("x", noticeShown))) return false;
     if (!record("menu", s.press("x", menuShown))) return false;
 
     if (!record("ailments", s.press("a", ailmentListShown))) return false;
-    if (!typeNumber(s, record, "1")) return false;
+    if (!typeNumber(s, record, ailmentPrompt, "1")) return false;
     if (!record("remedy", s.press("\r", remedyShown))) return false;
     if (!record("ailmentsBack", s.press("x", ailmentListShown))) return false;
     if (!record("ailmentsAfresh", s.signal(SIGWINCH, ailmentListShown))) return false;
-    if (!typeNumber(s, record, "0")) return false;
+    if (!typeNumber(s, record, ailmentPrompt, "0")) return false;
     int bells = s.screen().bells();
     ScreenTest rang = [bells](const VtScreen& v) { return v.bells() > bells; };
     if (!record("refused", s.press("\r", rang))) return false;
-    if (!typeNumber(s, record, "70")) return false;
+    if (!typeNumber(s, record, ailmentPrompt, "70")) return false;
     if (!record("ailmentsExit", s.press("\r", menuShown))) return false;
 
     if (!record("herbs", s.press("h", herbListShown))) return false;
-    if (!typeNumber(s, record, "1")) return false;
+    if (!typeNumber(s, record, herbPrompt, "1")) return false;
     if (!record("herbPage", s.press("\r", herbPageShown))) return false;
     if (!record("herbsBack", s.press("x", herbListShown))) return false;
     if (!record("herbsAfresh", s.signal(SIGWINCH, herbListShown))) return false;
-    if (!typeNumber(s, record, "68")) return false;
+    if (!typeNumber(s, record, herbPrompt, "68")) return false;
     if (!record("herbsExit", s.press("\r", menuShown))) return false;
 
     ProcSample sample = s.sample();
@@ -133,15 +148,15 @@ const std::vector<ChangeName>& changeIds() {
     return ids;
 }
 
-void runProgram(const std::string& program, Session::Timing timing, Figures& figures,
-                const Session::Terminal& terminal) {
-    Session s({program}, timing, terminal);
+void runProgram(const std::string& program, TimedSession::Timing timing, Figures& figures,
+                const TimedSession::Terminal& terminal) {
+    TimedSession s({program}, timing, terminal);
     Recorder record(figures);
     if (!journey(s, record, figures)) ++figures.failedRuns;
 }
 
-void runBaseline(const Baseline& baseline, Session::Timing timing, Figures& figures) {
-    Session s(baseline.argv, timing);
+void runBaseline(const Baseline& baseline, TimedSession::Timing timing, Figures& figures) {
+    TimedSession s(baseline.argv, timing);
     Recorder record(figures);
     bool ok = record("first", s.firstScreen(boxShown(baseline.okText)));
     if (ok) {
@@ -152,8 +167,8 @@ void runBaseline(const Baseline& baseline, Session::Timing timing, Figures& figu
     if (!ok) ++figures.failedRuns;
 }
 
-std::string noticeText(const std::string& program, Session::Timing timing) {
-    Session s({program}, timing);
+std::string noticeText(const std::string& program, TimedSession::Timing timing) {
+    TimedSession s({program}, timing);
     if (!s.firstScreen(titleShown).ok || !s.press("x", noticeShown).ok) return "";
     ScreenShot shot = s.screen().shot();
     std::string text;
@@ -169,42 +184,41 @@ std::string noticeText(const std::string& program, Session::Timing timing) {
 
 std::vector<IdleFigures> measureIdle(const std::string& program,
                                      const std::vector<Baseline>& baselines, double seconds,
-                                     Session::Timing timing) {
+                                     TimedSession::Timing timing) {
     struct Waiting {
         IdleFigures figures;
-        std::unique_ptr<Session> session;
+        std::unique_ptr<TimedSession> session;
         ProcSample before;
     };
     std::vector<Waiting> all;
     auto add = [&](std::string who, std::string where,
-                   const std::vector<std::string>& argv) -> Session& {
+                   const std::vector<std::string>& argv) -> TimedSession& {
         Waiting waiting;
         waiting.figures.who = std::move(who);
         waiting.figures.where = std::move(where);
-        waiting.session = std::make_unique<Session>(argv, timing);
+        waiting.session = std::make_unique<TimedSession>(argv, timing);
         all.push_back(std::move(waiting));
         return *all.back().session;
     };
     {
-        Session& s = add("thymewise", "main menu", {program});
+        TimedSession& s = add("thymewise", "main menu", {program});
         all.back().figures.ok = s.firstScreen(titleShown).ok && s.press("x", noticeShown).ok &&
                                 s.press("x", menuShown).ok;
     }
     {
-        Session& s = add("thymewise", "number prompt (ailment list)", {program});
+        TimedSession& s = add("thymewise", "number prompt (ailment list)", {program});
         all.back().figures.ok = s.firstScreen(titleShown).ok && s.press("x", noticeShown).ok &&
                                 s.press("x", menuShown).ok && s.press("a", ailmentListShown).ok;
     }
     {
-        Session& s = add("thymewise", "continue pause (remedy page)", {program});
-        all.back().figures.ok =
-            s.firstScreen(titleShown).ok && s.press("x", noticeShown).ok &&
-            s.press("x", menuShown).ok && s.press("a", ailmentListShown).ok &&
-            s.press("1", [](const VtScreen& v) { return rowHas(v, 22, "? 1"); }).ok &&
-            s.press("\r", remedyShown).ok;
+        TimedSession& s = add("thymewise", "continue pause (remedy page)", {program});
+        all.back().figures.ok = s.firstScreen(titleShown).ok && s.press("x", noticeShown).ok &&
+                                s.press("x", menuShown).ok && s.press("a", ailmentListShown).ok &&
+                                s.press("1", typedShown(ailmentPrompt, "1")).ok &&
+                                s.press("\r", remedyShown).ok;
     }
     for (const Baseline& baseline : baselines) {
-        Session& s = add(baseline.name, "message box", baseline.argv);
+        TimedSession& s = add(baseline.name, "message box", baseline.argv);
         all.back().figures.ok = s.firstScreen(boxShown(baseline.okText)).ok;
     }
     for (Waiting& w : all) w.session->settle(Millis(200));
@@ -227,36 +241,37 @@ std::vector<IdleFigures> measureIdle(const std::string& program,
 }
 
 CrowdFigures measureCrowd(const std::string& program, int copies, double idleSeconds, int rounds,
-                          Session::Timing timing) {
+                          TimedSession::Timing timing) {
     CrowdFigures crowd;
     crowd.copies = copies;
     crowd.idleSeconds = idleSeconds;
-    std::vector<std::unique_ptr<Session>> sessions;
-    std::vector<Session*> live;
+    std::vector<std::unique_ptr<TimedSession>> sessions;
+    std::vector<TimedSession*> live;
     for (int i = 0; i < copies; ++i) {
-        sessions.push_back(std::make_unique<Session>(std::vector<std::string>{program}, timing));
+        sessions.push_back(
+            std::make_unique<TimedSession>(std::vector<std::string>{program}, timing));
         sessions.back()->begin(sessions.back()->child().started(), titleShown);
         live.push_back(sessions.back().get());
     }
     // Only those that got through each screen go on to the next.
     auto step = [&live](std::string_view key, const ScreenTest& done) {
         if (!key.empty()) {
-            for (Session* s : live) {
+            for (TimedSession* s : live) {
                 s->begin(Clock::now(), done);
                 s->send(key);
             }
         }
         awaitAll(live);
-        std::erase_if(live, [](Session* s) { return !s->result().ok; });
+        std::erase_if(live, [](TimedSession* s) { return !s->result().ok; });
     };
     step("", titleShown);
     step("x", noticeShown);
     step("x", menuShown);
     crowd.ready = static_cast<int>(live.size());
-    for (Session* s : live) s->settle(Millis(50));
+    for (TimedSession* s : live) s->settle(Millis(50));
 
     std::vector<ProcSample> before;
-    for (Session* s : live) before.push_back(s->sample());
+    for (TimedSession* s : live) before.push_back(s->sample());
     std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
     for (std::size_t i = 0; i < live.size(); ++i) {
         ProcSample after = live[i]->sample();
@@ -271,10 +286,10 @@ CrowdFigures measureCrowd(const std::string& program, int copies, double idleSec
     crowd.answered = static_cast<int>(live.size());
     for (int round = 0; round < rounds && !live.empty(); ++round) {
         // Every copy gets its key as fast as one loop can write them.
-        for (Session* s : live) s->begin(Clock::now(), ailmentListShown);
+        for (TimedSession* s : live) s->begin(Clock::now(), ailmentListShown);
         const Clock::time_point first = Clock::now();
         std::vector<Clock::time_point> sent;
-        for (Session* s : live) {
+        for (TimedSession* s : live) {
             sent.push_back(Clock::now());
             s->restart(sent.back());
             s->send("a");
@@ -294,7 +309,7 @@ CrowdFigures measureCrowd(const std::string& program, int copies, double idleSec
             crowd.spanMs = std::max(crowd.spanMs, end);
         }
         slowest.push_back(roundSlowest);
-        std::erase_if(live, [](Session* s) { return !s->result().ok; });
+        std::erase_if(live, [](TimedSession* s) { return !s->result().ok; });
         crowd.answered = std::min(crowd.answered, static_cast<int>(live.size()));
         ++crowd.rounds;
         step("70\r", menuShown);
@@ -306,7 +321,7 @@ CrowdFigures measureCrowd(const std::string& program, int copies, double idleSec
         crowd.medianMs = times[times.size() / 2];
         crowd.roundSlowestMs = slowest[slowest.size() / 2];
     }
-    for (Session* s : live) s->send("\x1b");
+    for (TimedSession* s : live) s->send("\x1b");
     return crowd;
 }
 

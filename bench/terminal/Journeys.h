@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/terminal/Session.h"
+#include "bench/terminal/TimedSession.h"
 
 namespace thymewise::bench {
 
@@ -26,8 +26,8 @@ struct ChangeName {
 const std::vector<ChangeName>& changeIds();
 
 // The program from its start through both finders and out with Escape, every change timed.
-void runProgram(const std::string& program, Session::Timing timing, Figures& figures,
-                const Session::Terminal& terminal = {});
+void runProgram(const std::string& program, TimedSession::Timing timing, Figures& figures,
+                const TimedSession::Terminal& terminal = {});
 
 // dialog or whiptail showing a message box: its first complete screen and Escape.
 struct Baseline {
@@ -35,10 +35,10 @@ struct Baseline {
     std::vector<std::string> argv;
     std::string okText;  // its button, there once the box is drawn
 };
-void runBaseline(const Baseline& baseline, Session::Timing timing, Figures& figures);
+void runBaseline(const Baseline& baseline, TimedSession::Timing timing, Figures& figures);
 
 // The six lines of the program's notice, read off its screen, paragraphs apart.
-std::string noticeText(const std::string& program, Session::Timing timing);
+std::string noticeText(const std::string& program, TimedSession::Timing timing);
 
 // A program left waiting for a key: what it cost while idle.
 struct IdleFigures {
@@ -54,7 +54,7 @@ struct IdleFigures {
 // its box, all idle together for the same seconds.
 std::vector<IdleFigures> measureIdle(const std::string& program,
                                      const std::vector<Baseline>& baselines, double seconds,
-                                     Session::Timing timing);
+                                     TimedSession::Timing timing);
 
 // Many copies of the program, each on its own terminal, idle at the menu together and
 // then all answering A at once, rounds times (back to the menu with 70 between).
@@ -75,6 +75,6 @@ struct CrowdFigures {
     double sendingMs = 0;  // writing the key to every terminal
 };
 CrowdFigures measureCrowd(const std::string& program, int copies, double idleSeconds, int rounds,
-                          Session::Timing timing);
+                          TimedSession::Timing timing);
 
 }  // namespace thymewise::bench

@@ -24,7 +24,7 @@ struct Results {
     MachineInfo machine;
     std::string command;
     int runs = 0;
-    Session::Timing timing;
+    TimedSession::Timing timing;
     Figures program;
     std::vector<BaselineFigures> baselines;  // dialog first, where there
     std::vector<DescriptionFigures> descriptions;

@@ -1,6 +1,9 @@
 // Measures the program on a terminal as a user would see it, beside dialog and whiptail:
 // time to the first screen, bytes and time for each screen change, Escape to the end,
 // CPU and wake-ups while waiting, peak memory, and many copies at once.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +31,21 @@ struct Options {
     bool baselines = true;
     std::string dump;
 };
+
+// A program's path: a name with a slash as it is, any other looked up in PATH; empty
+// when there is no such program.
+std::string findProgram(const std::string& name) {
+    if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : "";
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path != nullptr ? path : "/usr/bin:/bin";
+    while (!dirs.empty()) {
+        std::string_view dir = dirs.substr(0, dirs.find(':'));
+        dirs.remove_prefix(std::min(dirs.size(), dir.size() + 1));
+        std::string candidate = std::string(dir) + "/" + name;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return "";
+}
 
 void usage() {
     std::cerr << "usage: terminal_bench [--program PATH] [--runs N] [--write-runs N] [--copies N]\n"
@@ -193,7 +211,7 @@ int main(int argc, char** argv) {
         }
         if (o.copies > 0) {
             std::cerr << o.copies << " copies at once\n";
-            Session::Timing crowdTiming = results.timing;
+            TimedSession::Timing crowdTiming = results.timing;
             crowdTiming.timeout = Millis(30000);
             results.crowd =
                 measureCrowd(o.program, o.copies, o.crowdIdleSeconds, o.crowdRounds, crowdTiming);

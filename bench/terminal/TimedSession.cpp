@@ -1,4 +1,4 @@
-#include "bench/terminal/Session.h"
+#include "bench/terminal/TimedSession.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -22,11 +22,11 @@ double millisBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-std::unique_ptr<WriteCounts> countsFor(const Session::Terminal& terminal) {
+std::unique_ptr<WriteCounts> countsFor(const TimedSession::Terminal& terminal) {
     return terminal.countWrites ? std::make_unique<WriteCounts>() : nullptr;
 }
 
-std::vector<std::string> environmentFor(const Session::Terminal& terminal,
+std::vector<std::string> environmentFor(const TimedSession::Terminal& terminal,
                                         const WriteCounts* counts) {
     std::vector<std::string> env = {"TERM=" + terminal.type};
     if (counts != nullptr) {
@@ -38,7 +38,8 @@ std::vector<std::string> environmentFor(const Session::Terminal& terminal,
 
 }  // namespace
 
-Session::Session(const std::vector<std::string>& argv, Timing timing, const Terminal& terminal)
+TimedSession::TimedSession(const std::vector<std::string>& argv, Timing timing,
+                           const Terminal& terminal)
     : timing_(timing),
       counts_(countsFor(terminal)),
       child_(argv, rows, columns, environmentFor(terminal, counts_.get())),
@@ -46,7 +47,7 @@ Session::Session(const std::vector<std::string>& argv, Timing timing, const Term
     before_ = screen_->shot();
 }
 
-void Session::begin(Clock::time_point from, ScreenTest done) {
+void TimedSession::begin(Clock::time_point from, ScreenTest done) {
     absorb();  // what came before belongs to the change before
     done_ = std::move(done);
     before_ = screen_->shot();
@@ -57,7 +58,7 @@ void Session::begin(Clock::time_point from, ScreenTest done) {
     passed_ = false;
 }
 
-void Session::receive() {
+void TimedSession::receive() {
     std::size_t had = pending_.size();
     while (child_.readAvailable(pending_) > 0) {
     }
@@ -66,38 +67,38 @@ void Session::receive() {
     if (bytes_ == 0 && had == 0) firstByte_ = last_;
 }
 
-void Session::absorb() {
+void TimedSession::absorb() {
     if (pending_.empty()) return;
     bytes_ += pending_.size();
     raw_ += pending_;
     screen_->feed(pending_);
     pending_.clear();
     std::string answers = screen_->takeAnswers();
-    if (!answers.empty() && !child_.closed()) child_.send(answers);
+    if (!answers.empty() && !child_.hungUp()) child_.send(answers);
     passed_ = done_ && done_(*screen_);
 }
 
-Session::State Session::state(Clock::time_point now) const {
-    if (passed_ && (now >= last_ + timing_.quiet || child_.closed())) return State::Done;
-    if (child_.closed() || now >= from_ + timing_.timeout) return State::Failed;
+TimedSession::State TimedSession::state(Clock::time_point now) const {
+    if (passed_ && (now >= last_ + timing_.quiet || child_.hungUp())) return State::Done;
+    if (child_.hungUp() || now >= from_ + timing_.timeout) return State::Failed;
     return State::Waiting;
 }
 
-Clock::time_point Session::wakeAt() const {
+Clock::time_point TimedSession::wakeAt() const {
     return passed_ ? last_ + timing_.quiet : from_ + timing_.timeout;
 }
 
-bool Session::heardOut(Clock::time_point now) const {
-    return child_.closed() || now >= hearingEndsAt();
+bool TimedSession::heardOut(Clock::time_point now) const {
+    return child_.hungUp() || now >= hearingEndsAt();
 }
 
-Clock::time_point Session::hearingEndsAt() const {
+Clock::time_point TimedSession::hearingEndsAt() const {
     bool heard = bytes_ + pending_.size() > 0;
     return heard ? std::min(last_ + timing_.quiet, from_ + timing_.timeout)
                  : from_ + timing_.timeout;
 }
 
-Change Session::result() const {
+Change TimedSession::result() const {
     Change change;
     change.ok = passed_;
     change.ms = millisBetween(from_, last_);
@@ -108,7 +109,7 @@ Change Session::result() const {
     return change;
 }
 
-Change Session::await() {
+Change TimedSession::await() {
     while (state(Clock::now()) == State::Waiting) {
         pollfd fd{child_.master(), POLLIN, 0};
         poll(&fd, 1, millisUntil(wakeAt()));
@@ -117,12 +118,12 @@ Change Session::await() {
     return result();
 }
 
-Session::Written Session::written() const {
+TimedSession::Written TimedSession::written() const {
     if (!counts_) return {};
     return {static_cast<long>(counts_->terminal()), static_cast<long>(counts_->other())};
 }
 
-Change Session::counted(Change change, Written before, long signals) const {
+Change TimedSession::counted(Change change, Written before, long signals) const {
     if (!counts_) return change;
     Written after = written();
     change.writes = after.terminal - before.terminal;
@@ -131,33 +132,33 @@ Change Session::counted(Change change, Written before, long signals) const {
     return change;
 }
 
-Change Session::firstScreen(const ScreenTest& done) {
+Change TimedSession::firstScreen(const ScreenTest& done) {
     begin(child_.started(), done);
     return counted(await(), {}, 0);
 }
 
-Change Session::press(std::string_view key, const ScreenTest& done) {
+Change TimedSession::press(std::string_view key, const ScreenTest& done) {
     begin(Clock::now(), done);
     Written before = written();
     child_.send(key);
     return counted(await(), before, 0);
 }
 
-Change Session::signal(int sig, const ScreenTest& done) {
+Change TimedSession::signal(int sig, const ScreenTest& done) {
     begin(Clock::now(), done);
     Written before = written();
     kill(child_.pid(), sig);
     return counted(await(), before, 1);
 }
 
-Change Session::pressToExit(std::string_view key) {
+Change TimedSession::pressToExit(std::string_view key) {
     begin(Clock::now(), nullptr);
     child_.send(key);
     const Clock::time_point deadline = from_ + timing_.timeout;
     Clock::time_point ended{};
     bool exited = false;
     while (!exited && Clock::now() < deadline) {
-        pollfd fds[] = {{child_.closed() ? -1 : child_.master(), POLLIN, 0},
+        pollfd fds[] = {{child_.hungUp() ? -1 : child_.master(), POLLIN, 0},
                         {child_.pidFd(), POLLIN, 0}};
         poll(fds, 2, millisUntil(deadline));
         if ((fds[1].revents & POLLIN) != 0) {
@@ -167,7 +168,7 @@ Change Session::pressToExit(std::string_view key) {
         if (fds[0].revents != 0) take();
     }
     // What it wrote last may still be in the terminal.
-    while (exited && !child_.closed()) {
+    while (exited && !child_.hungUp()) {
         pollfd fd{child_.master(), POLLIN, 0};
         if (poll(&fd, 1, static_cast<int>(timing_.quiet.count())) <= 0) break;
         take();
@@ -179,20 +180,20 @@ Change Session::pressToExit(std::string_view key) {
     return change;
 }
 
-void Session::settle(Millis quiet) {
+void TimedSession::settle(Millis quiet) {
     for (;;) {
         pollfd fd{child_.master(), POLLIN, 0};
-        if (child_.closed() || poll(&fd, 1, static_cast<int>(quiet.count())) <= 0) return;
+        if (child_.hungUp() || poll(&fd, 1, static_cast<int>(quiet.count())) <= 0) return;
         take();
     }
 }
 
-void awaitAll(const std::vector<Session*>& sessions) {
-    std::vector<Session*> waiting = sessions;
+void awaitAll(const std::vector<TimedSession*>& sessions) {
+    std::vector<TimedSession*> waiting = sessions;
     std::vector<pollfd> fds;
     auto pollWaiting = [&](Clock::time_point wake) {
         fds.clear();
-        for (Session* s : waiting) fds.push_back({s->child().master(), POLLIN, 0});
+        for (TimedSession* s : waiting) fds.push_back({s->child().master(), POLLIN, 0});
         poll(fds.data(), fds.size(), millisUntil(wake));
         for (std::size_t i = 0; i < fds.size(); ++i) {
             if (fds[i].revents != 0) waiting[i]->receive();
@@ -202,24 +203,25 @@ void awaitAll(const std::vector<Session*>& sessions) {
     // at one's screen meanwhile would make the stamps of the others late.
     while (!waiting.empty()) {
         Clock::time_point now = Clock::now();
-        std::erase_if(waiting, [now](Session* s) { return s->heardOut(now); });
+        std::erase_if(waiting, [now](TimedSession* s) { return s->heardOut(now); });
         if (waiting.empty()) break;
         Clock::time_point wake = waiting.front()->hearingEndsAt();
-        for (Session* s : waiting) wake = std::min(wake, s->hearingEndsAt());
+        for (TimedSession* s : waiting) wake = std::min(wake, s->hearingEndsAt());
         pollWaiting(wake);
     }
     // Then each screen is looked at, and any not complete yet waited for as one alone.
     waiting = sessions;
-    for (Session* s : waiting) s->absorb();
+    for (TimedSession* s : waiting) s->absorb();
     while (!waiting.empty()) {
         Clock::time_point now = Clock::now();
-        std::erase_if(waiting,
-                      [now](Session* s) { return s->state(now) != Session::State::Waiting; });
+        std::erase_if(waiting, [now](TimedSession* s) {
+            return s->state(now) != TimedSession::State::Waiting;
+        });
         if (waiting.empty()) break;
         Clock::time_point wake = waiting.front()->wakeAt();
-        for (Session* s : waiting) wake = std::min(wake, s->wakeAt());
+        for (TimedSession* s : waiting) wake = std::min(wake, s->wakeAt());
         pollWaiting(wake);
-        for (Session* s : waiting) s->absorb();
+        for (TimedSession* s : waiting) s->absorb();
     }
 }
 

@@ -9,11 +9,15 @@
 
 #include "bench/terminal/ByteBound.h"
 #include "bench/terminal/ProcStats.h"
-#include "bench/terminal/PtyChild.h"
-#include "bench/terminal/VtScreen.h"
 #include "bench/terminal/WriteCounts.h"
+#include "tests/support/pty/PtyChild.h"
+#include "tests/support/pty/VtScreen.h"
 
 namespace thymewise::bench {
+
+using pty::Clock;
+using pty::PtyChild;
+using pty::VtScreen;
 
 using Millis = std::chrono::milliseconds;
 
@@ -43,14 +47,15 @@ struct SessionTerminal {
 //
 // An answer is complete once the screen passes its test and then no byte has come for
 // the quiet gap; its time is that of its last byte, the gap itself not counted.
-class Session {
+class TimedSession {
 public:
     struct Timing {
         Millis quiet{30};
         Millis timeout{5000};
     };
     using Terminal = SessionTerminal;
-    Session(const std::vector<std::string>& argv, Timing timing, const Terminal& terminal = {});
+    TimedSession(const std::vector<std::string>& argv, Timing timing,
+                 const Terminal& terminal = {});
 
     // The way to drive many sessions at once: begin, send, then take output whenever the
     // terminal is readable until state() is no longer Waiting.
@@ -112,6 +117,6 @@ private:
 };
 
 // Waits for every session's answer at once; each one's time counts from its own begin().
-void awaitAll(const std::vector<Session*>& sessions);
+void awaitAll(const std::vector<TimedSession*>& sessions);
 
 }  // namespace thymewise::bench
