@@ -29,35 +29,10 @@ TEST_F(AilmentScreensTest, ListAsksForTheAilmentFromColumn53) {
 TEST_F(AilmentScreensTest, RemedyPageOfTheFirstEntry) {
     terminal.pause().type(" ");
     showRemedyPage(console, *findAilmentEntry(1));
-    EXPECT_TRUE(screenIs(
-        terminal.shown().front(),
-        {
-            "╔══════════════════════════════════════════════════════════════════════════════╗",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                          Herbs That Might Help                               ║",
-            "║                          ──────────────────────                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║      ACNE:                                                                   ║",
-            "║                                                                              ║",
-            "║      Chaparral, Sassafras, Dandelion, and Valrean                            ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                         Press Any Key To Continue                            ║",
-            "║                                                                              ║",
-            "╚══════════════════════════════════════════════════════════════════════════════╝",
-            "",
-            "",
-            "",
-        }));
+    EXPECT_TRUE(screenIs(terminal.shown().front(), testing::remedyPageScreen(ailmentTable[0])));
+    EXPECT_EQ(terminal.shown().front().rowText(10).substr(7, 5), "ACNE:");
+    EXPECT_EQ(terminal.shown().front().rowText(12).substr(7, 44),
+              "Chaparral, Sassafras, Dandelion, and Valrean");
 }
 
 TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScreenRows.h"
+
 namespace thymewise::testing {
 
 // The opening screens and the main menu as a user sees them.
@@ -35,33 +37,27 @@ inline const std::vector<std::string> titleScreen = {
     "",
 };
 
-inline const std::vector<std::string> noticeScreen = {
-    "╔══════════════════════════════════════════════════════════════════════════════╗",
-    "║                                                                              ║",
-    "║ This program is not intended to replace the services of a physician.         ║",
-    "║ A physician should be consulted when an ailment logically requires his       ║",
-    "║ services.                                                                    ║",
-    "║                                                                              ║",
-    "║ These herbs can be purchased at any natural food store or health food store  ║",
-    "║ and anyone with an ailment would do well to use some of the herbs mentioned. ║",
-    "║                                                                              ║",
-    "║ If this program is helpful to you, any donation sent will be appreciated.    ║",
-    "║                                                                              ║",
-    "║                              Thymewise Press                                 ║",
-    "║                                  Box 217                                     ║",
-    "║                             Marjoram, VT 05001                               ║",
-    "║                                                                              ║",
-    "║                                                                              ║",
-    "║                                                                              ║",
-    "║                                                                              ║",
-    "║                                                                              ║",
-    "║                         Press Any Key To Continue                            ║",
-    "║                                                                              ║",
-    "╚══════════════════════════════════════════════════════════════════════════════╝",
-    "",
-    "",
-    "",
-};
+// The framed notice.
+inline const std::vector<std::string> noticeScreen = [] {
+    std::vector<std::string> rows = framedScreen();
+    const char* const lines[] = {
+        "This program is not intended to replace the services of a physician.",
+        "A physician should be consulted when an ailment logically requires his",
+        "services.",
+        "",
+        "These herbs can be purchased at any natural food store or health food store",
+        "and anyone with an ailment would do well to use some of the herbs mentioned.",
+        "",
+        "If this program is helpful to you, any donation sent will be appreciated.",
+    };
+    int row = 3;
+    for (const char* line : lines) overlay(rows, row++, 3, line);
+    overlay(rows, 12, 32, "Thymewise Press");
+    overlay(rows, 13, 36, "Box 217");
+    overlay(rows, 14, 31, "Marjoram, VT 05001");
+    overlay(rows, 20, 27, "Press Any Key To Continue");
+    return rows;
+}();
 
 inline const std::vector<std::string> mainMenuScreen = {
     "",

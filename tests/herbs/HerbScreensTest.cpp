@@ -51,35 +51,12 @@ TEST_F(HerbScreensTest, ListAsksOnTheFramesBottomEdgeFromColumn51) {
 TEST_F(HerbScreensTest, PageOfMintLeavesRow10Blank) {
     terminal.pause().type(" ");
     showHerbPage(console, *findHerbEntry(63));
-    EXPECT_TRUE(screenIs(
-        terminal.shown().front(),
-        {
-            "╔══════════════════════════════════════════════════════════════════════════════╗",
-            "║                                                                              ║",
-            "║                                    MINT                                      ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║    Peppermint tea is a soothing treatment for dry coughs, fever and other    ║",
-            "║    cold related symptoms.                                                    ║",
-            "║                                                                              ║",
-            "║    Spearmint is best known for its role in calming the stomach.              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                         Press Any Key To Continue                            ║",
-            "║                                                                              ║",
-            "╚══════════════════════════════════════════════════════════════════════════════╝",
-            "",
-            "",
-            "",
-        }));
+    const Display& page = terminal.shown().front();
+    EXPECT_TRUE(screenIs(page, testing::herbPageScreen(*findHerbEntry(63))));
+    EXPECT_EQ(page.rowText(3).substr(37, 4), "MINT");
+    EXPECT_EQ(page.rowText(9).substr(5, 22), "cold related symptoms.");
+    EXPECT_EQ(testing::screenRows(page)[9], "║" + std::string(78, ' ') + "║");
+    EXPECT_EQ(page.rowText(11).substr(5, 9), "Spearmint");
 }
 
 TEST_F(HerbScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {

@@ -25,35 +25,7 @@ struct FrameTest : ::testing::Test {
 TEST_F(FrameTest, FrameOnAFullScreenLeavesOnlyTheFrame) {
     fillScreen();
     drawFrame(console);
-    EXPECT_TRUE(screenIs(
-        console.display(),
-        {
-            "╔══════════════════════════════════════════════════════════════════════════════╗",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "║                                                                              ║",
-            "╚══════════════════════════════════════════════════════════════════════════════╝",
-            "",
-            "",
-            "",
-        }));
+    EXPECT_TRUE(screenIs(console.display(), testing::framedScreen()));
 }
 
 TEST_F(FrameTest, RuleFillsItsRunAndNothingElse) {
