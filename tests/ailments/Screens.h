@@ -37,6 +37,20 @@ inline const std::vector<std::string> ailmentListScreen = {
     "",
 };
 
+// The list after a refused line: the text area scrolled up a row for each message, the
+// messages above the question asked again on row 24.
+inline std::vector<std::string> askedAgainScreen(const std::string& typed,
+                                                 const std::vector<std::string>& messages) {
+    std::vector<std::string> rows = ailmentListScreen;
+    overlay(rows, 22, 53, typed);
+    const auto scrolled = static_cast<std::ptrdiff_t>(messages.size());
+    rows.erase(rows.begin(), rows.begin() + scrolled);
+    rows.resize(25);
+    for (std::size_t i = 0; i < messages.size(); ++i) rows[23 - messages.size() + i] = messages[i];
+    rows[23] = "What Is Your Ailment ?";
+    return rows;
+}
+
 // The framed remedy page of one entry.
 inline std::vector<std::string> remedyPageScreen(const AilmentEntry& entry) {
     std::vector<std::string> rows = framedScreen();

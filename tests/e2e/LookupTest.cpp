@@ -26,6 +26,10 @@ struct Width {
     std::string term;
 };
 
+void PrintTo(const Width& width, std::ostream* os) {
+    *os << width.columns << "_columns_" << width.term;
+}
+
 class LookupInATerminal : public ::testing::TestWithParam<Width> {};
 
 // In a terminal the note takes the terminal's width; nothing of the terminal is changed.

@@ -13,16 +13,6 @@
 namespace thymewise::e2e {
 namespace {
 
-// The ailment list after 7abc: the text area scrolled one row, the question asked again.
-std::vector<std::string> redoScreen() {
-    std::vector<std::string> rows = testing::ailmentListScreen;
-    testing::overlay(rows, 22, 53, "7abc");
-    rows.erase(rows.begin());
-    rows.insert(rows.begin() + 23, "What Is Your Ailment ?");
-    rows[22] = "Redo from start";
-    return rows;
-}
-
 class WindowSizes : public ::testing::TestWithParam<Window> {};
 
 // Every kind of screen, the cursor at both prompts and the scroll after "Redo from start".
@@ -46,7 +36,7 @@ TEST_P(WindowSizes, ShowEveryScreenInItsPlaceWithTheRestBlank) {
     ASSERT_TRUE(shows(testing::ailmentListScreen));
     cursorAt({22, 53});
     session.send("7abc\r");
-    ASSERT_TRUE(shows(redoScreen()));
+    ASSERT_TRUE(shows(testing::askedAgainScreen("7abc", {"Redo from start"})));
     cursorAt({24, 24});
     session.send("6\r");
     ASSERT_TRUE(shows(testing::remedyPageScreen(*findAilmentEntry(6))));

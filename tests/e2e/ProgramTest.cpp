@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "tests/e2e/ProgramSteps.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
+#include "tests/support/ScratchDir.h"
 
 namespace thymewise::e2e {
 namespace {
@@ -37,8 +40,7 @@ TEST(Program, KeysTypedAheadAreKeptForTheNextScreen) {
 TEST(Program, CtrlCAtTheMenuIsJustAKey) {
     PtySession session = start();
     toMainMenu(session);
-    session.send("\x03");
-    session.waitForStable();
+    ASSERT_TRUE(session.sendAndWaitUntilRead("\x03"));
     EXPECT_FALSE(session.waitForExit(std::chrono::milliseconds(200)));
     session.send("h");
     EXPECT_TRUE(showsScreen(session, testing::herbListScreen));
@@ -81,24 +83,33 @@ TEST(Program, FindsAHerbAndComesBackThroughTheMenu) {
 }
 
 TEST(Program, EditingKeysArriveWholeEvenWhenTheirBytesAreSplit) {
-    PtySession session = start();
-    toAilmentPrompt(session);
-    session.send("12\x1b[");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    session.send("D9\r");  // Left, then 9 over the 2: "19"
-    EXPECT_TRUE(session.waitForText("CRAMPS (Leg):")) << session.screen();
+    // The program waits 25 ms for the rest of a sequence. The gap between the halves is
+    // measured: one that overran 20 ms on a busy machine proves nothing, and is tried again.
+    using namespace std::chrono;
+    constexpr auto wanted = milliseconds(10);
+    constexpr auto longest = milliseconds(20);
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+        SCOPED_TRACE(attempt);
+        PtySession session = start();
+        toAilmentPrompt(session);
+        const auto before = steady_clock::now();
+        session.send("12\x1b[");
+        std::this_thread::sleep_for(wanted);  // the gap under test, not a wait for the program
+        session.send("D9\r");                 // Left, then 9 over the 2: "19"
+        if (steady_clock::now() - before > longest) continue;  // at most this long apart
+        EXPECT_TRUE(session.waitForText("CRAMPS (Leg):")) << session.screen();
+        return;
+    }
+    FAIL() << "no gap under " << longest.count() << " ms in 20 attempts";
 }
 
 TEST(Program, RedoFromStartLandsBelowThePrompt) {
     PtySession session = start();
     toAilmentPrompt(session);
     session.send("7abc\r");
-    ASSERT_TRUE(session.waitForText("Redo from start"));
-    session.waitForStable();
+    ASSERT_TRUE(showsScreen(session, testing::askedAgainScreen("7abc", {"Redo from start"})));
     EXPECT_EQ(session.row(21), std::string(29, ' ') + "What Is Your Ailment ? 7abc");
-    EXPECT_EQ(session.row(23), "Redo from start");
-    EXPECT_EQ(session.row(24), "What Is Your Ailment ?");
-    EXPECT_EQ(session.cursor(), std::make_pair(24, 24));
+    EXPECT_TRUE(session.waitFor([&] { return session.cursor() == std::make_pair(24, 24); }));
 }
 
 struct ExitPath {
@@ -127,9 +138,9 @@ TEST_P(ExitPaths, RestoreTheTerminal) {
 // A terminal that shows each update whole between DEC mode 2026's set and reset, as
 // terminfo's Sync extension tells.
 std::string syncTerminfo() {
-    // Each test process its own, as ctest runs them side by side.
-    std::string dir = ::testing::TempDir() + "/thymewise-sync-terminfo-" + std::to_string(getpid());
-    std::string source = dir + ".src";
+    static const testing::ScratchDir scratch;  // each test process its own
+    const std::string dir = (scratch.path() / "terminfo").string();
+    const std::string source = (scratch.path() / "xterm-sync.src").string();
     std::FILE* file = std::fopen(source.c_str(), "w");
     if (file == nullptr) return "";
     std::fputs(
@@ -202,10 +213,16 @@ TEST(Program, EndsWhenTheTerminalGoesAway) {
 }
 
 TEST(Program, WithoutATerminalSaysSoAndFails) {
-    std::string command = program + " </dev/null >/dev/null 2>" + ::testing::TempDir() + "/stderr";
+    const testing::ScratchDir scratch;
+    const std::filesystem::path errors = scratch.path() / "stderr";
+    std::string command = program + " </dev/null >/dev/null 2>" + errors.string();
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream said(errors);
+    std::string line;
+    std::getline(said, line);
+    EXPECT_NE(line.find("terminal"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
 
 enum class Waiting { AtTheMenu, AtAPrompt };
 
+void PrintTo(Waiting waiting, std::ostream* os) {
+    *os << (waiting == Waiting::AtAPrompt ? "at_a_prompt" : "at_the_menu");
+}
+
 class EndsBySignal : public ::testing::TestWithParam<std::tuple<Ending, Waiting>> {
 protected:
     // The signals sent here on purpose need leave no core files behind.
@@ -141,25 +145,27 @@ TEST(Locale, WithoutUtf8FramesAreLineDrawingAndTextsLegible) {
     PtySession session = start({.env = {"LANG=C", "LC_ALL=C", "TERM=xterm-color"}});
     ASSERT_TRUE(session.waitForText("Press Any Key To Continue"));
     session.send("x");
-    ASSERT_TRUE(session.waitForText("services of a physician."));
-    session.waitForStable();
-    EXPECT_EQ(
-        session.row(1), "┌" + [] {
-            std::string line;
-            for (int i = 0; i < 78; ++i) line += "─";
-            return line;
-        }() + "┐");
-    EXPECT_EQ(session.row(5),
-              "│ services.                                                                    │");
-    EXPECT_EQ(session.row(22).substr(0, 3), "└");
+    // The notice, its frame in single lines as the terminal's line-drawing set shows it.
+    const std::pair<std::string, std::string> lines[] = {{"═", "─"}, {"║", "│"}, {"╔", "┌"},
+                                                         {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}};
+    std::vector<std::string> notice;
+    for (std::string row : testing::noticeScreen) {
+        for (const auto& [doubled, single] : lines) {
+            for (auto at = row.find(doubled); at != std::string::npos; at = row.find(doubled))
+                row.replace(at, doubled.size(), single);
+        }
+        notice.push_back(row);
+    }
+    EXPECT_TRUE(showsScreen(session, notice));
 }
 
 TEST(Input, TerminalReportsAndForeignCharactersNeverReachTheScreen) {
     PtySession session = start();
     toAilmentPrompt(session);
     session.send("\x1b[200~1\x1b[201~\x1b[<0;5;5M\x1b[M !!\x1b[I\xe4\xb8\xad\x1b[99;99z2");
-    ASSERT_TRUE(session.waitForText("What Is Your Ailment ? 12")) << session.screen();
-    session.waitForStable();
+    std::vector<std::string> typed = testing::ailmentListScreen;
+    testing::overlay(typed, 22, 53, "12");
+    ASSERT_TRUE(showsScreen(session, typed));
     EXPECT_EQ(session.row(22), std::string(29, ' ') + "What Is Your Ailment ? 12");
     session.send("\r");
     EXPECT_TRUE(session.waitForText("CANKER SORES:"));
@@ -168,9 +174,9 @@ TEST(Input, TerminalReportsAndForeignCharactersNeverReachTheScreen) {
 TEST(Input, AVeryLongPasteStopsAt255CharactersWithABell) {
     PtySession session = start();
     toAilmentPrompt(session);
-    session.send(std::string(5000, '9'));
+    // Every digit taken before the Escape comes, which would otherwise lead one of them.
+    ASSERT_TRUE(session.sendAndWaitUntilRead(std::string(5000, '9')));
     ASSERT_TRUE(session.waitFor([&] { return session.bells() > 0; }));
-    session.waitForStable();
     session.send("\x1b");  // alone, Escape erases the line
     ASSERT_TRUE(session.waitFor([&] { return !session.contains("99"); })) << session.screen();
     session.send("5\r");
@@ -295,6 +301,8 @@ struct Editing {
     const char* heading;
 };
 
+void PrintTo(const Editing& editing, std::ostream* os) { *os << editing.name; }
+
 class EditingKeys : public ::testing::TestWithParam<Editing> {};
 
 // The keys as xterm sends them, in both cursor-key modes.
@@ -339,12 +347,9 @@ TEST(Messages, OverflowThenRedoScrollTheTextArea) {
     PtySession session = start();
     toAilmentPrompt(session);
     session.send("1E39\r");
-    ASSERT_TRUE(session.waitForText("Redo from start"));
-    session.waitForStable();
+    ASSERT_TRUE(
+        showsScreen(session, testing::askedAgainScreen("1E39", {"Overflow", "Redo from start"})));
     EXPECT_EQ(session.row(20), std::string(29, ' ') + "What Is Your Ailment ? 1E39");
-    EXPECT_EQ(session.row(22), "Overflow");
-    EXPECT_EQ(session.row(23), "Redo from start");
-    EXPECT_EQ(session.row(24), "What Is Your Ailment ?");
     session.send("9\r");
     EXPECT_TRUE(session.waitForText("BLOOD PURIFIER:"));
 }

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/ProgramSteps.h"
+#include "tests/support/ScratchDir.h"
 
 namespace thymewise::e2e {
 namespace {
 
 // Terminfo looks in TERMINFO, ~/.terminfo and TERMINFO_DIRS before the system's own
 // directories: pointed at an empty one, the child sees only what every Debian system has.
-std::vector<std::string> systemDescriptionsOnly() {
-    const std::string empty = ::testing::TempDir() + "/no-terminfo";
-    std::filesystem::create_directories(empty);
-    return {"TERMINFO=" + empty, "TERMINFO_DIRS=" + empty, "HOME=" + empty};
+std::vector<std::string> systemDescriptionsOnly(const testing::ScratchDir& empty) {
+    const std::string dir = empty.path().string();
+    return {"TERMINFO=" + dir, "TERMINFO_DIRS=" + dir, "HOME=" + dir};
 }
 
 bool describedHere(const std::string& type, const std::vector<std::string>& env) {
@@ -36,7 +35,8 @@ void PrintTo(const Unknown& unknown, std::ostream* os) { *os << unknown.name; }
 class UnknownTerminal : public ::testing::TestWithParam<Unknown> {};
 
 TEST_P(UnknownTerminal, DrawsWithTheClosestDescriptionAndSaysWhichAfterwards) {
-    std::vector<std::string> env = systemDescriptionsOnly();
+    const testing::ScratchDir empty;
+    std::vector<std::string> env = systemDescriptionsOnly(empty);
     const std::string term = GetParam().term;
     if (term.starts_with("TERM=") && describedHere(term.substr(5), env))
         GTEST_SKIP() << "this machine's own terminfo describes " << term.substr(5);
