@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev dpkg-dev groff-base man-db
 
-.PHONY: all run test build configure deps sanitize fuzz clean
+.PHONY: all run test build configure deps sanitize fuzz clean format-check clang-test bench-build
 
 all: build
 
@@ -65,10 +65,11 @@ release-check: deps package-tools
 	@BUILD=$(BUILD) JOBS=$(JOBS) bash release/check.sh
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The standard library checks its own preconditions too (bounds of [], front() of empty).
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize: deps
 	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHYMEWISE_HARDENING=OFF \
-	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -D_GLIBCXX_ASSERTIONS" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -78,7 +79,7 @@ sanitize: deps
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := NumberReader LineEditor KeyDecoder
 fuzz:
-	$(call install,cmake make pkg-config libncurses-dev clang libclang-rt-14-dev)
+	$(call install,cmake make pkg-config libncurses-dev clang libclang-rt-dev)
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTHYMEWISE_TESTS=OFF -DTHYMEWISE_FUZZ=ON -DTHYMEWISE_HARDENING=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
@@ -92,8 +93,29 @@ fuzz:
 	  tail -1 $(BUILD)-fuzz/$$t.log; \
 	done
 
+# Every C++ file as .clang-format has it; `clang-format -i FILE` puts one right.
+CXX_SOURCES = $(shell find console kit flow ailments herbs lookup tests bench -name '*.cpp' -o -name '*.h')
+format-check:
+	$(call install,clang-format)
+	@clang-format --dry-run --Werror $(CXX_SOURCES)
+
+# The whole test suite again, built by clang beside gcc; lintian's overrides are written for
+# the package as gcc builds it, so its check is left to make test.
+clang-test: deps package-tools
+	$(call install,clang)
+	@cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD)-clang -j $(JOBS)
+	@ctest --test-dir $(BUILD)-clang --output-on-failure -j $(JOBS) \
+	  -E '^DebianPackage[.]LintianReportsNothing$$'
+
+# The benchmark tools built, not run, so that they keep up with the program.
+bench-build: configure
+	$(call install,libbenchmark-dev)
+	@cmake -S . -B $(BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target terminal_bench micro_bench lookup_bench
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang
 
 # The program measured in a terminal beside dialog and whiptail, and microbenchmarks of its
 # hot pieces (docs/performance.md). BENCH_ARGS go to terminal_bench, MICRO_ARGS to micro_bench.
