@@ -8,25 +8,11 @@
 #include <array>
 #include <cerrno>
 
-extern char** environ;
+#include "tests/support/pty/ChildEnvironment.h"
 
 namespace thymewise::testing {
 
 namespace {
-
-std::vector<std::string> childEnvironment(const std::vector<std::string>& overrides) {
-    std::vector<std::string> env;
-    const auto overridden = [&](const std::string& entry) {
-        const std::string name = entry.substr(0, entry.find('=') + 1);
-        for (const std::string& o : overrides)
-            if (o.starts_with(name)) return true;
-        return false;
-    };
-    for (char** e = environ; *e != nullptr; ++e)
-        if (!overridden(*e)) env.emplace_back(*e);
-    env.insert(env.end(), overrides.begin(), overrides.end());
-    return env;
-}
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> result;
@@ -69,7 +55,7 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& op
         out[0] = -1;
     }
     std::vector<std::string> args = argv;
-    std::vector<std::string> env = childEnvironment(options.env);
+    std::vector<std::string> env = pty::terminalEnvironment(options.env);
     std::vector<char*> argp = pointers(args);
     std::vector<char*> envp = pointers(env);
     const pid_t pid = fork();

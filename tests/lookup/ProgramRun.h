@@ -13,7 +13,8 @@ struct ProgramRun {
 };
 
 struct RunOptions {
-    // NAME=VALUE sets or overrides a variable of this process's environment for the child.
+    // Changes to the environment a terminal window would give (pty::terminalEnvironment):
+    // NAME=VALUE sets a variable, a bare NAME removes it.
     std::vector<std::string> env;
     bool outputClosed = false;  // standard output a pipe whose reader has already gone
 };
