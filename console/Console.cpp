@@ -45,7 +45,7 @@ std::string Console::readLine() {
     LineView view(display_);
     for (;;) {
         display_.showCursor(true, editor.inserting());
-        EditResult result = editor.apply(waitForKey());
+        EditResult result = editor.apply(waitForAnyKey());
         view.show(editor);
         if (result == EditResult::Bell) beep();
         if (result == EditResult::Done || result == EditResult::Break) {
@@ -57,7 +57,21 @@ std::string Console::readLine() {
     }
 }
 
+std::optional<Key> Console::pollKey() {
+    for (;;) {
+        std::optional<Key> key = terminal_.readKey();
+        if (!key || *key != keys::ctrlBreak) return key;
+    }
+}
+
 Key Console::waitForKey() {
+    for (;;) {
+        if (auto key = pollKey()) return *key;
+        waitForInput();
+    }
+}
+
+Key Console::waitForAnyKey() {
     for (;;) {
         if (auto key = terminal_.readKey()) return *key;
         waitForInput();

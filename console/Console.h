@@ -21,9 +21,9 @@ public:
     void printLine(std::string_view text);
     void beep();
 
-    // One pending key without waiting; none when nothing was typed.
-    std::optional<Key> pollKey() { return terminal_.readKey(); }
-    // The next key, showing the display while it waits.
+    // One pending key without waiting; none when nothing was typed. Ctrl-Break is dropped.
+    std::optional<Key> pollKey();
+    // The next key, showing the display while it waits. Ctrl-Break is dropped.
     Key waitForKey();
     // Blocks until a key may be pending, showing the display first.
     void waitForInput();
@@ -31,13 +31,14 @@ public:
     void present() { terminal_.show(display_); }
 
     // Asks with prompt and "? " until a number is typed and ended with Enter.
-    // Ctrl-C while typing ends the program (throws ProgramEnd).
+    // Ctrl-C or Ctrl-Break while typing ends the program (throws ProgramEnd).
     float inputNumber(std::string_view prompt);
 
     const Display& display() const { return display_; }
 
 private:
     std::string readLine();
+    Key waitForAnyKey();  // Ctrl-Break too
     [[noreturn]] void breakOut();
 
     Terminal& terminal_;

@@ -13,6 +13,7 @@ std::string Key::pcCodes() const {
             text.push_back(static_cast<char>(value));
             break;
         case Kind::Foreign: appendUtf8(text, value); break;
+        case Kind::Break: break;
     }
     return text;
 }

@@ -27,6 +27,7 @@ inline constexpr std::uint8_t f12 = 134;
 namespace keycode {
 inline constexpr char32_t ctrlC = 3;
 inline constexpr char32_t backspace = 8;
+inline constexpr char32_t tab = 9;
 inline constexpr char32_t lineFeed = 10;
 inline constexpr char32_t enter = 13;
 inline constexpr char32_t escape = 27;
@@ -34,9 +35,10 @@ inline constexpr char32_t ctrlZ = 26;
 }  // namespace keycode
 
 // One key press. Char carries a code page 437 code (1-255); Scan a PC scan code;
-// Foreign a typed Unicode character that code page 437 has no glyph for.
+// Foreign a typed Unicode character that code page 437 has no glyph for; Break is
+// Ctrl-Break, which only the Windows console delivers.
 struct Key {
-    enum class Kind : std::uint8_t { Char, Scan, Foreign };
+    enum class Kind : std::uint8_t { Char, Scan, Foreign, Break };
 
     Kind kind = Kind::Char;
     char32_t value = 0;
@@ -44,13 +46,14 @@ struct Key {
     static constexpr Key character(char32_t code) { return {Kind::Char, code}; }
     static constexpr Key scanCode(std::uint8_t code) { return {Kind::Scan, code}; }
     static constexpr Key foreign(char32_t codePoint) { return {Kind::Foreign, codePoint}; }
+    static constexpr Key ctrlBreak() { return {Kind::Break, 0}; }
 
     constexpr bool isChar(char32_t code) const { return kind == Kind::Char && value == code; }
     constexpr bool isScan(std::uint8_t code) const { return kind == Kind::Scan && value == code; }
     friend constexpr bool operator==(const Key&, const Key&) = default;
 
     // The PC keyboard's two-code form: one character, or code 0 and the scan code; a
-    // foreign character as its UTF-8 text.
+    // foreign character as its UTF-8 text; nothing for Ctrl-Break, which the keyboard drops.
     std::string pcCodes() const;
 };
 
@@ -60,6 +63,7 @@ inline constexpr Key enter = Key::character(keycode::enter);
 inline constexpr Key escape = Key::character(keycode::escape);
 inline constexpr Key backspace = Key::character(keycode::backspace);
 inline constexpr Key ctrlC = Key::character(keycode::ctrlC);
+inline constexpr Key ctrlBreak = Key::ctrlBreak();
 inline constexpr Key up = Key::scanCode(scan::up);
 inline constexpr Key down = Key::scanCode(scan::down);
 inline constexpr Key left = Key::scanCode(scan::left);

@@ -4,6 +4,7 @@ namespace thymewise {
 
 EditResult LineEditor::apply(const Key& key) {
     switch (key.kind) {
+        case Key::Kind::Break: return EditResult::Break;
         case Key::Kind::Foreign: return EditResult::Bell;  // no glyph to echo
         case Key::Kind::Scan: return applyScan(static_cast<std::uint8_t>(key.value));
         case Key::Kind::Char: break;

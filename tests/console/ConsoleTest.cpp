@@ -21,9 +21,9 @@ struct ConsoleTest : ::testing::Test {
 };
 
 TEST_F(ConsoleTest, PollKeyGivesPendingKeysWithoutWaiting) {
-    terminal.type("a").type(keys::up).type(keys::escape);
+    terminal.type("a").type(keys::up).type(keys::ctrlBreak).type(keys::escape);
     EXPECT_EQ(console.pollKey(), Key::character('a'));
-    EXPECT_EQ(console.pollKey(), keys::up);
+    EXPECT_EQ(console.pollKey(), keys::up);  // Ctrl-Break is dropped
     EXPECT_EQ(console.pollKey(), keys::escape);
     EXPECT_EQ(console.pollKey(), std::nullopt);
     EXPECT_TRUE(terminal.shown().empty());
@@ -153,10 +153,15 @@ TEST_F(ConsoleTest, EmptyAnswerAfterAPromptEndingInColumn80MovesOneRow) {
     EXPECT_EQ(console.display().rowText(23), std::string(71, ' ') + "Number ?");
 }
 
-TEST_F(ConsoleTest, BreakPrintsAfterTheTypedTextAndEndsAfterAKey) {
+// Ctrl-C and Ctrl-Break both break the typing; a Ctrl-Break at the last pause is no key.
+class ConsoleBreakTest : public ConsoleTest, public ::testing::WithParamInterface<Key> {};
+
+TEST_P(ConsoleBreakTest, BreakPrintsAfterTheTypedTextAndEndsAfterAKey) {
     terminal.type("12")
         .type(Key::scanCode(scan::home))
-        .type(Key::character(keycode::ctrlC))
+        .type(GetParam())
+        .pause()
+        .type(keys::ctrlBreak)
         .pause()
         .type("z");
     try {
@@ -170,6 +175,9 @@ TEST_F(ConsoleTest, BreakPrintsAfterTheTypedTextAndEndsAfterAKey) {
     EXPECT_TRUE(terminal.scriptDone());  // the key was waited for
     EXPECT_EQ(terminal.shown().back().rowText(6), "Hit any key to return to system");
 }
+
+INSTANTIATE_TEST_SUITE_P(CtrlCAndCtrlBreak, ConsoleBreakTest,
+                         ::testing::Values(keys::ctrlC, keys::ctrlBreak));
 
 TEST_F(ConsoleTest, BellForEachRefusedKey) {
     terminal.type(Key::scanCode(scan::up)).type(Key::scanCode(scan::pageDown)).type("1\n");

@@ -70,11 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         Editing{"function keys do nothing", std::vector{Key::scanCode(scan::f1)}, "", 0},
         Editing{"foreign character not taken", std::vector{Key::foreign(0x4E2D)}, "", 0}));
 
-TEST(LineEditor, EnterOrLineFeedEndsAndCtrlCBreaks) {
+TEST(LineEditor, EnterOrLineFeedEndsAndCtrlCOrCtrlBreakBreaks) {
     LineEditor editor;
     EXPECT_EQ(editor.apply(Key::character(keycode::enter)), EditResult::Done);
     EXPECT_EQ(editor.apply(Key::character(keycode::lineFeed)), EditResult::Done);
     EXPECT_EQ(editor.apply(Key::character(keycode::ctrlC)), EditResult::Break);
+    EXPECT_EQ(editor.apply(keys::ctrlBreak), EditResult::Break);
 }
 
 TEST(LineEditor, BellOnVerticalKeysAndForeignCharacters) {

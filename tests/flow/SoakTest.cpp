@@ -44,7 +44,9 @@ Key randomKey(std::mt19937& random) {
             return Key::scanCode(scans[pick(static_cast<int>(std::size(scans)))]);
         }
         case 10: return Key::foreign(static_cast<char32_t>(0x4E00 + pick(100)));
-        default: return Key::character(static_cast<char32_t>("aAhH"[pick(4)]));
+        default:
+            return pick(20) == 0 ? keys::ctrlBreak
+                                 : Key::character(static_cast<char32_t>("aAhH"[pick(4)]));
     }
 }
 

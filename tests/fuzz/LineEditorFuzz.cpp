@@ -11,10 +11,11 @@
 namespace {
 
 thymewise::Key keyFrom(std::uint8_t kind, std::uint8_t value) {
-    switch (kind % 3) {
+    switch (kind % 4) {
         case 0: return thymewise::Key::character(value == 0 ? 1 : value);
         case 1: return thymewise::Key::scanCode(value);
-        default: return thymewise::Key::foreign(0x100 + value);
+        case 2: return thymewise::Key::foreign(0x100 + value);
+        default: return thymewise::keys::ctrlBreak;
     }
 }
 
