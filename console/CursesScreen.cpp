@@ -4,29 +4,22 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
-#include <string>
 
 #include "console/Cp437.h"
+#include "console/Placement.h"
 #include "console/StartupError.h"
+#include "console/Terminal.h"
 #include "console/Terminfo.h"
 
 namespace thymewise {
 
 namespace {
 
-constexpr int maxBellsPerUpdate = 8;
-
 // Where the terminal cannot show Unicode: its line drawing, else the ASCII stand-in.
 chtype lineDrawing(std::uint8_t code) {
     Cp437Forms forms = cp437Forms(code);
     if (forms.lineDrawing != 0) return NCURSES_ACS(forms.lineDrawing);
     return static_cast<unsigned char>(forms.ascii);
-}
-
-void centre(int row, const std::string& text) {
-    auto width = static_cast<std::size_t>(std::max(COLS, 1));
-    std::string shown = text.substr(0, width);
-    mvaddstr(row, static_cast<int>((width - shown.size()) / 2), shown.c_str());
 }
 
 }  // namespace
@@ -91,14 +84,13 @@ void CursesScreen::leave() {
     repaint_ = true;
 }
 
-// Row 25 is only ever cleared, so a window of 24 rows shows all there is.
-bool CursesScreen::fits() const { return LINES >= Display::textRows && COLS >= Display::columns; }
+bool CursesScreen::fits() const { return placeDisplay(LINES, COLS).fits; }
 
-// Centred in a larger window; in one of 24 rows, at the top with row 25 left out.
 void CursesScreen::place() {
-    originRow_ = std::max(LINES - Display::rows, 0) / 2;
-    originColumn_ = std::max(COLS - Display::columns, 0) / 2;
-    rowsShown_ = std::min(LINES, Display::rows);
+    Placement placement = placeDisplay(LINES, COLS);
+    originRow_ = placement.top;
+    originColumn_ = placement.left;
+    rowsShown_ = placement.rowsShown;
 }
 
 void CursesScreen::resize() {
@@ -137,7 +129,6 @@ void CursesScreen::present(const Display& display) {
     if (cursor == Cursor::Hidden && !terminfoString("civis")) move(LINES - 1, COLS - 1);
     refresh();
     setCursor(cursor);
-    // Each bell asked for rings, but a long paste beyond the line's end rings only a few.
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
     bellsPending_ = 0;
     output_.send(sync_.begin, sync_.end);
@@ -168,11 +159,8 @@ void CursesScreen::drawModel(const Display& display) {
 
 void CursesScreen::drawTooSmall() {
     erase();
-    int row = std::max((LINES - 3) / 2, 0);
-    centre(row, "Please make this window at least " + std::to_string(Display::columns) + " x " +
-                    std::to_string(Display::textRows) + ";");
-    centre(row + 1, "it is " + std::to_string(COLS) + " x " + std::to_string(LINES) + " now.");
-    centre(row + 2, "Ctrl-C quits.");
+    for (const NoticeLine& line : tooSmallNotice(LINES, COLS))
+        mvaddstr(line.row, line.column, line.text.c_str());
     repaint_ = true;  // once it fits again, everything is drawn anew
 }
 

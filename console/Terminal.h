@@ -7,6 +7,10 @@
 
 namespace thymewise {
 
+// Each bell asked for rings with the next update, but a long paste beyond the line's end
+// rings only a few.
+inline constexpr int maxBellsPerUpdate = 8;
+
 // What the console needs of a terminal: a real one, or a scripted one in tests.
 class Terminal {
 public:
