@@ -43,6 +43,18 @@ bool composingOnKeypad(const ConsoleKeyEvent& event) {
            (event.controlKeys & controlKey::enhanced) == 0;
 }
 
+// The character of a key that always has one, for consoles that leave it out (wine's gives
+// Escape none).
+char16_t characterOfKey(std::uint16_t key) {
+    switch (key) {
+        case virtualKey::backspace: return keycode::backspace;
+        case virtualKey::tab: return keycode::tab;
+        case virtualKey::enter: return keycode::enter;
+        case virtualKey::escape: return keycode::escape;
+        default: return 0;
+    }
+}
+
 Key withAlt(const ConsoleKeyEvent& event, Key key) {
     return altHeld(event.controlKeys) ? altKey(key) : key;
 }
@@ -71,6 +83,11 @@ std::optional<Key> ConsoleKeyTranslator::keyOf(const ConsoleKeyEvent& event) {
     }
     if (isModifierOrLock(event.virtualKey) || composingOnKeypad(event)) return std::nullopt;
     if (event.character != 0) return character(event);
+    if (char16_t code = characterOfKey(event.virtualKey); code != 0) {
+        ConsoleKeyEvent typed = event;
+        typed.character = code;
+        return character(typed);
+    }
     if (event.scanCode == 0 || event.scanCode > 0xFF) return std::nullopt;
     auto code = static_cast<std::uint8_t>(event.scanCode);
     if (code == scanF11) code = scan::f11;

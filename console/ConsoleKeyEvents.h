@@ -33,12 +33,15 @@ inline constexpr std::uint32_t enhanced = 0x0100;
 // The virtual keys the translation names.
 namespace virtualKey {
 inline constexpr std::uint16_t cancel = 0x03;  // Ctrl-Break
+inline constexpr std::uint16_t backspace = 0x08;
 inline constexpr std::uint16_t tab = 0x09;
+inline constexpr std::uint16_t enter = 0x0D;
 inline constexpr std::uint16_t shift = 0x10;
 inline constexpr std::uint16_t control = 0x11;
 inline constexpr std::uint16_t menu = 0x12;  // Alt
 inline constexpr std::uint16_t pause = 0x13;
 inline constexpr std::uint16_t capsLock = 0x14;
+inline constexpr std::uint16_t escape = 0x1B;
 inline constexpr std::uint16_t leftWindows = 0x5B;
 inline constexpr std::uint16_t rightWindows = 0x5C;
 inline constexpr std::uint16_t numLock = 0x90;

@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         Translation{"enter", {press(0x0D, 28, 13)}, {keys::enter}},
         Translation{"keypad enter", {press(0x0D, 28, 13, enhanced)}, {keys::enter}},
         Translation{"escape", {press(0x1B, 1, 27)}, {keys::escape}},
+        Translation{
+            "escape without its character, as wine gives it", {press(0x1B, 1)}, {keys::escape}},
+        Translation{"alt with escape", {press(0x1B, 1, 27, ck::leftAlt)}, {sc(1)}},
         Translation{"backspace", {press(0x08, 14, 8)}, {keys::backspace}},
         Translation{"ctrl-backspace", {press(0x08, 14, 127, ck::leftCtrl)}, {ch(127)}},
         Translation{"ctrl-c is a key", {press('C', 46, 3, ck::leftCtrl)}, {keys::ctrlC}},
