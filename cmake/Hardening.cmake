@@ -10,7 +10,8 @@ add_compile_options(
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 
-if(NOT THYMEWISE_HARDENING)
+# The flags below are for ELF programs and glibc: mingw-w64's linker and runtime take none.
+if(NOT THYMEWISE_HARDENING OR WIN32)
   return()
 endif()
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "console/Console.h"
-#include "console/CursesTerminal.h"
+#include "console/PlatformTerminal.h"
 #include "console/ProgramEnd.h"
 #include "flow/ScreenLoop.h"
 #include "lookup/Lookup.h"
@@ -11,7 +11,7 @@
 namespace {
 
 int run() {
-    thymewise::CursesTerminal terminal;
+    thymewise::PlatformTerminal terminal;
     thymewise::Console console(terminal);
     thymewise::runScreenLoop(console);
     console.present();  // the cleared screen is the last the terminal shows

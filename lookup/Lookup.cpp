@@ -1,7 +1,11 @@
 #include "lookup/Lookup.h"
 
-#include <sys/ioctl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/ioctl.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -20,9 +24,15 @@ constexpr int plainWidth = 80;
 
 // The terminal's width when standard output is one, otherwise the width of a plain text file.
 int outputWidth() {
+#ifdef _WIN32
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info))
+        return info.srWindow.Right - info.srWindow.Left + 1;
+#else
     winsize size{};
     if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
         return size.ws_col;
+#endif
     return plainWidth;
 }
 
@@ -40,8 +50,10 @@ bool writeAll(int fd, std::string_view text) {
 }  // namespace
 
 int runLookup(int argc, char** argv) {
+#ifdef SIGPIPE
     // A reader that stops early (`| head -1`) ends the look-up quietly, not by a signal.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const LookupResult result = runCommandLine(args, outputWidth());
     if (!writeAll(STDOUT_FILENO, result.output) && errno != EPIPE) {

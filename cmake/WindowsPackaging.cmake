@@ -1,0 +1,22 @@
+# The Windows program as a zip: thymewise.exe, the README and the licence.
+#
+#   cmake --build build-windows --target package    # build-windows/thymewise-<version>-win64.zip
+
+install(TARGETS thymewise RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+# The licence goes with the program wherever the tree has one.
+foreach(licence LICENSE LICENSE.md LICENSE.txt COPYING)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${licence})
+    install(FILES ${PROJECT_SOURCE_DIR}/${licence} DESTINATION .)
+  endif()
+endforeach()
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME thymewise)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Thymewise developers")
+set(CPACK_SYSTEM_NAME win64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_STRIP_FILES ON)
+
+include(CPack)

@@ -1,0 +1,14 @@
+#pragma once
+
+// The terminal of the system the program is built for.
+#ifdef _WIN32
+#include "console/WindowsTerminal.h"
+namespace thymewise {
+using PlatformTerminal = WindowsTerminal;
+}
+#else
+#include "console/CursesTerminal.h"
+namespace thymewise {
+using PlatformTerminal = CursesTerminal;
+}
+#endif
