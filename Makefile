@@ -115,7 +115,7 @@ bench-build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target terminal_bench micro_bench lookup_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang $(BUILD)-windows
 
 # The program measured in a terminal beside dialog and whiptail, and microbenchmarks of its
 # hot pieces (docs/performance.md). BENCH_ARGS go to terminal_bench, MICRO_ARGS to micro_bench.
@@ -123,3 +123,24 @@ clean:
 bench: deps
 	$(call install,libbenchmark-dev dialog whiptail)
 	@BUILD=$(BUILD) JOBS=$(JOBS) BENCH_ARGS="$(BENCH_ARGS)" MICRO_ARGS="$(MICRO_ARGS)" bash bench/run.sh
+
+# The Windows console program, cross-built with mingw-w64: $(WINDOWS_BUILD)/thymewise.exe and
+# the zip beside it. `make windows-test` runs the shared code's tests and the program through
+# wine, in a prefix inside the build folder.
+WINDOWS_BUILD ?= $(BUILD)-windows
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix googletest wine wine64
+WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
+.PHONY: windows windows-test
+windows:
+	$(call install,$(WINDOWS_PACKAGES))
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cd $(WINDOWS_BUILD) && cpack -G ZIP >/dev/null && ls $(abspath $(WINDOWS_BUILD))/thymewise-*.zip
+
+windows-test: windows configure
+	@echo "Starting wine (the first start makes its prefix)"
+	@$(WINE_ENV) wineboot --init >/dev/null 2>&1; $(WINE_ENV) wineserver --wait
+	@$(WINE_ENV) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target wine_e2e_test
+	@THYMEWISE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) $(BUILD)/tests/wine_e2e_test
