@@ -16,6 +16,7 @@
 #include "tests/e2e/PtySession.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
+#include "tests/lookup/ProgramRun.h"
 
 namespace thymewise::e2e {
 namespace {
@@ -38,59 +39,56 @@ std::string windowsPath(const std::string& unixPath) {
     return path;
 }
 
+// The program in a console of the window's size, its screens expected in their place there.
 struct WineSession {
+    Window window;
     PtySession session;
 
-    WineSession()
-        : session({"wine", windowsBuild() + "/tests/windows/console_host.exe",
+    explicit WineSession(const Window& shape)
+        : window(shape),
+          session({"wine", windowsBuild() + "/tests/windows/console_host.exe",
                    windowsPath(windowsBuild() + "/thymewise.exe")},
-                  {.rows = 25,
-                   .cols = 80,
+                  {.rows = shape.rows,
+                   .cols = shape.columns,
                    .env = {"WINEPREFIX=" + windowsBuild() + "/wineprefix", "WINEDEBUG=-all",
                            "DISPLAY", "WAYLAND_DISPLAY"}}) {}
 
-    ::testing::AssertionResult shows(const std::vector<std::string>& rows,
+    ::testing::AssertionResult shows(const std::vector<std::string>& screen,
                                      PtySession::Millis limit = stepLimit) {
-        return showsScreen(session, rows, limit);
+        return showsScreen(session, placed(screen, window), limit);
+    }
+
+    // wine's console shows the cursor always, hidden or not: only its place can be seen.
+    void cursorAt(std::pair<int, int> cell) {
+        EXPECT_TRUE(
+            session.waitFor([&] { return session.cursor() == placed(cell, window); }, stepLimit))
+            << session.cursor().first << ", " << session.cursor().second;
+    }
+
+    // The host's status is the program's, or 70 when the console was not given back.
+    void endsWithStatusZero() {
+        auto result = session.waitForExit(stepLimit);
+        ASSERT_TRUE(result) << session.screen();
+        EXPECT_TRUE(result->exited);
+        EXPECT_EQ(result->status, 0) << session.screen();
     }
 };
 
-std::vector<std::string> withRow(std::vector<std::string> rows, int row, std::string text) {
-    rows[static_cast<std::size_t>(row - 1)] = std::move(text);
-    return rows;
-}
-
-// The list after "7abc" was typed at its prompt on row 22: the message on row 24 scrolled the
-// text area up one row, and the prompt asks again below it.
-std::vector<std::string> redoScreen() {
-    const std::vector<std::string>& list = testing::ailmentListScreen;
-    std::vector<std::string> rows(list.begin() + 1, list.begin() + 22);
-    rows.back() += " 7abc";
-    rows.push_back(list[22]);
-    rows.push_back("Redo from start");
-    rows.push_back("What Is Your Ailment ?");
-    rows.push_back("");
-    return rows;
-}
-
-std::string rule(int from) {
+std::string rule(int fromColumn) {
     std::string text;
-    for (int column = from; column <= 80; ++column) text += "─";
+    for (int column = fromColumn; column <= Display::columns; ++column) text += "─";
     return text;
 }
 
-const AilmentEntry& ailment(int number) { return ailmentTable[number - 1]; }
-const HerbEntry& herb(int number) { return herbTable[number - 1]; }
-
-class WineJourney : public ::testing::Test {
+class WineJourney : public ::testing::TestWithParam<Window> {
 protected:
     void SetUp() override {
-        if (windowsBuild().empty()) GTEST_FAIL() << "THYMEWISE_WINDOWS_BUILD names no build";
+        ASSERT_FALSE(windowsBuild().empty()) << "THYMEWISE_WINDOWS_BUILD names no build";
     }
 };
 
-TEST_F(WineJourney, ThroughBothFindersAndOutWithEscape) {
-    WineSession wine;
+TEST_P(WineJourney, ThroughBothFindersAndOutWithEscape) {
+    WineSession wine(GetParam());
     PtySession& session = wine.session;
     ASSERT_TRUE(wine.shows(testing::titleScreen, startLimit));
     session.send("x");
@@ -99,50 +97,100 @@ TEST_F(WineJourney, ThroughBothFindersAndOutWithEscape) {
     ASSERT_TRUE(wine.shows(testing::mainMenuScreen));
     session.send("a");
     ASSERT_TRUE(wine.shows(testing::ailmentListScreen));
+    wine.cursorAt({22, 53});
     session.send("6\r");
-    ASSERT_TRUE(wine.shows(testing::remedyPageScreen(ailment(6))));
+    ASSERT_TRUE(wine.shows(testing::remedyPageScreen(*findAilmentEntry(6))));
     session.send(" ");
     ASSERT_TRUE(wine.shows(testing::ailmentListScreen));
     session.send("7abc\r");
-    ASSERT_TRUE(wine.shows(redoScreen()));
-    session.send("70\r");
-    ASSERT_TRUE(wine.shows(testing::mainMenuScreen));
-    session.send("h");
+    ASSERT_TRUE(wine.shows(testing::askedAgainScreen("7abc", {"Redo from start"})));
+    wine.cursorAt({24, 24});
+    session.send("70\rh");
     ASSERT_TRUE(wine.shows(testing::herbListScreen));
+    wine.cursorAt({22, 51});
     session.send("35\r");
-    ASSERT_TRUE(wine.shows(testing::herbPageScreen(herb(35))));
+    ASSERT_TRUE(wine.shows(testing::herbPageScreen(*findHerbEntry(35))));
     session.send("\x1bOP");  // F1 dismisses the page like any key
     ASSERT_TRUE(wine.shows(testing::herbListScreen));
     session.send("68\r");
     ASSERT_TRUE(wine.shows(testing::mainMenuScreen));
     session.send("\x1b");
-    auto result = session.waitForExit(stepLimit);
-    ASSERT_TRUE(result) << session.screen();
-    EXPECT_TRUE(result->exited);
-    EXPECT_EQ(result->status, 0) << session.screen();  // 70: the console was not given back
+    wine.endsWithStatusZero();
+    // wine shows the console's own buffer again, with the line the host wrote first.
     EXPECT_EQ(session.row(1), "the shell was here") << session.screen();
 }
 
-TEST_F(WineJourney, CtrlBreakWhileTypingEndsAfterAKey) {
-    WineSession wine;
+TEST_P(WineJourney, CtrlBreakWhileTypingEndsAfterAKey) {
+    WineSession wine(GetParam());
     PtySession& session = wine.session;
     ASSERT_TRUE(wine.shows(testing::titleScreen, startLimit));
     session.send("xxa");
     ASSERT_TRUE(wine.shows(testing::ailmentListScreen));
     session.send("12");
-    const std::string prompt = testing::ailmentListScreen[21];
-    ASSERT_TRUE(wine.shows(withRow(testing::ailmentListScreen, 22, prompt + " 12")));
+    std::vector<std::string> typed = testing::ailmentListScreen;
+    testing::overlay(typed, 22, 53, "12");
+    ASSERT_TRUE(wine.shows(typed));
     session.signal(SIGINT);  // the host types Ctrl-Break
-    std::vector<std::string> broken =
-        withRow(testing::ailmentListScreen, 22, prompt + " 12*Break*");
-    broken = withRow(broken, 23, "Hit any key to return to system" + rule(32));
+    std::vector<std::string> broken = typed;
+    testing::overlay(broken, 22, 55, "*Break*");
+    broken[22] = "Hit any key to return to system" + rule(32);
     ASSERT_TRUE(wine.shows(broken));
+    EXPECT_FALSE(session.waitForExit(0ms));
     session.send("z");
-    auto result = session.waitForExit(stepLimit);
-    ASSERT_TRUE(result) << session.screen();
-    EXPECT_TRUE(result->exited);
-    EXPECT_EQ(result->status, 0) << session.screen();
+    wine.endsWithStatusZero();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WineJourney,
+                         ::testing::Values(Window{25, 80, 0, 0}, Window{24, 80, 0, 0},
+                                           Window{30, 100, 2, 10}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.columns) + "x" +
+                                    std::to_string(info.param.rows);
+                         });
+
+TEST(WineWindow, TooSmallShowsTheNoticeAndTakesNoKeys) {
+    ASSERT_FALSE(windowsBuild().empty()) << "THYMEWISE_WINDOWS_BUILD names no build";
+    WineSession wine(Window{20, 60, 0, 0});
+    ASSERT_TRUE(showsScreen(wine.session, tooSmallNotice60x20, startLimit));
+    wine.session.send("xxa");
+    EXPECT_TRUE(wine.session.waitForStable());
+    EXPECT_EQ(wine.session.rows(), tooSmallNotice60x20);
+    EXPECT_FALSE(wine.session.waitForExit(0ms));
+}
+
+// Windows ends its lines with CR LF.
+std::string unixLines(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
+
+class WineLookup : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(WineLookup, AnswersAsOnLinux) {
+    ASSERT_FALSE(windowsBuild().empty()) << "THYMEWISE_WINDOWS_BUILD names no build";
+    std::vector<std::string> linux{THYMEWISE_PROGRAM};
+    std::vector<std::string> windows{"/usr/bin/env", "wine", windowsBuild() + "/thymewise.exe"};
+    for (const std::string& arg : GetParam()) {
+        linux.push_back(arg);
+        windows.push_back(arg);
+    }
+    testing::ProgramRun expected = testing::runProgram(linux);
+    testing::ProgramRun got = testing::runProgram(
+        windows, {.env = {"WINEPREFIX=" + windowsBuild() + "/wineprefix", "WINEDEBUG=-all"},
+                  .outputClosed = false});
+    ASSERT_TRUE(got.exited);
+    EXPECT_EQ(got.status, expected.status);
+    EXPECT_EQ(unixLines(got.output), expected.output);
+    EXPECT_EQ(unixLines(got.errors), expected.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WineLookup,
+                         ::testing::Values(std::vector<std::string>{"herb", "35"},
+                                           std::vector<std::string>{"ailment", "arthritis"},
+                                           std::vector<std::string>{"herb"},
+                                           std::vector<std::string>{"herb", "no such herb"},
+                                           std::vector<std::string>{"--version"},
+                                           std::vector<std::string>{"nothing-here"}));
 
 }  // namespace
 }  // namespace thymewise::e2e
