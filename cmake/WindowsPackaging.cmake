@@ -4,12 +4,10 @@
 
 install(TARGETS thymewise RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
-# The licence goes with the program wherever the tree has one.
-foreach(licence LICENSE LICENSE.md LICENSE.txt COPYING)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${licence})
-    install(FILES ${PROJECT_SOURCE_DIR}/${licence} DESTINATION .)
-  endif()
-endforeach()
+# The licence goes with the program where the tree has one.
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+endif()
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME thymewise)
