@@ -40,11 +40,18 @@ bool WindowsScreen::resize() {
     return true;
 }
 
-// A buffer as large as the window has nothing to scroll to.
+// A buffer as large as the window has nothing to scroll to. The window must fit in the
+// buffer at every step: a larger buffer first, then the window placed at its start, then the
+// buffer cut to the window.
 void WindowsScreen::fitBufferToWindow() {
+    COORD size{small(windowColumns_), small(windowRows_)};
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(buffer_, &info);
+    SetConsoleScreenBufferSize(
+        buffer_, COORD{std::max(size.X, info.dwSize.X), std::max(size.Y, info.dwSize.Y)});
     SMALL_RECT window{0, 0, small(windowColumns_ - 1), small(windowRows_ - 1)};
     SetConsoleWindowInfo(buffer_, TRUE, &window);
-    SetConsoleScreenBufferSize(buffer_, COORD{small(windowColumns_), small(windowRows_)});
+    SetConsoleScreenBufferSize(buffer_, size);
 }
 
 void WindowsScreen::present(const Display& display) {
