@@ -6,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,25 @@ TEST(WineWindow, TooSmallShowsTheNoticeAndTakesNoKeys) {
     EXPECT_TRUE(wine.session.waitForStable());
     EXPECT_EQ(wine.session.rows(), tooSmallNotice60x20);
     EXPECT_FALSE(wine.session.waitForExit(0ms));
+}
+
+// The backend's own tests need a console: they run in wine's, their report kept in a file.
+TEST(WineConsole, TheBackendsTestsPass) {
+    ASSERT_FALSE(windowsBuild().empty()) << "THYMEWISE_WINDOWS_BUILD names no build";
+    const std::string report = windowsBuild() + "/windows_terminal_test.log";
+    PtySession session({"/bin/sh", "-c",
+                        "exec wine '" + windowsBuild() +
+                            "/tests/windows/windows_terminal_test.exe' >'" + report + "' 2>&1"},
+                       {.rows = 25,
+                        .cols = 80,
+                        .env = {"WINEPREFIX=" + windowsBuild() + "/wineprefix", "WINEDEBUG=-all",
+                                "DISPLAY", "WAYLAND_DISPLAY"}});
+    auto result = session.waitForExit(startLimit);
+    std::stringstream text;
+    text << std::ifstream(report).rdbuf();
+    ASSERT_TRUE(result) << text.str();
+    EXPECT_TRUE(result->exited);
+    EXPECT_EQ(result->status, 0) << text.str();
 }
 
 // Windows ends its lines with CR LF.
