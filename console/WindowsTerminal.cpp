@@ -1,6 +1,7 @@
 #include "console/WindowsTerminal.h"
 
 #include <atomic>
+#include <csignal>
 
 #include "console/ProgramEnd.h"
 
@@ -12,6 +13,7 @@ namespace {
 HANDLE controlEvent = nullptr;  // set when something below changed
 HANDLE givenBack = nullptr;     // set once the console is as it was found
 std::atomic<int> breaksPending{0};
+std::atomic<bool> interrupted{false};
 std::atomic<bool> closing{false};
 
 // The window closing, the user logging off, the machine shutting down: the process ends
@@ -21,9 +23,9 @@ constexpr DWORD closeWaitMs = 4000;
 BOOL WINAPI onControl(DWORD type) {
     switch (type) {
         case CTRL_BREAK_EVENT: ++breaksPending; break;
-        // Typed, Ctrl-C is a key, the console's own handling being off; sent by another
-        // program, it is not ours to act on.
-        case CTRL_C_EVENT: return TRUE;
+        // Typed, Ctrl-C is a key, the console's own handling being off: this one was sent
+        // from outside (or by wine for a Unix interrupt) and ends the program, as SIGINT does.
+        case CTRL_C_EVENT: interrupted = true; break;
         default:
             closing = true;
             SetEvent(controlEvent);
@@ -173,6 +175,7 @@ void WindowsTerminal::takeKey(const Key& key) {
 
 void WindowsTerminal::takeControlEvents() {
     if (closing) consoleLost();
+    if (interrupted) throw ProgramEnd{ProgramEnd::Reason::Signal, SIGINT};
     for (; breaksPending > 0; --breaksPending) takeKey(keys::ctrlBreak);
 }
 

@@ -160,6 +160,23 @@ TEST(WineWindow, TooSmallShowsTheNoticeAndTakesNoKeys) {
     EXPECT_FALSE(wine.session.waitForExit(0ms));
 }
 
+// An interrupt from outside is Ctrl-C sent as a signal, not typed: it ends the program, which
+// gives the console back first (msvcrt's status for SIGINT is 3).
+TEST(WineConsole, AnInterruptFromOutsideEndsTheProgram) {
+    ASSERT_FALSE(windowsBuild().empty()) << "THYMEWISE_WINDOWS_BUILD names no build";
+    PtySession session({"wine", windowsBuild() + "/thymewise.exe"},
+                       {.rows = 25,
+                        .cols = 80,
+                        .env = {"WINEPREFIX=" + windowsBuild() + "/wineprefix", "WINEDEBUG=-all",
+                                "DISPLAY", "WAYLAND_DISPLAY"}});
+    ASSERT_TRUE(showsScreen(session, testing::titleScreen, startLimit));
+    session.signal(SIGINT);
+    auto result = session.waitForExit(stepLimit);
+    ASSERT_TRUE(result) << session.screen();
+    EXPECT_TRUE(result->exited);
+    EXPECT_EQ(result->status, 3);
+}
+
 // The backend's own tests need a console: they run in wine's, their report kept in a file.
 TEST(WineConsole, TheBackendsTestsPass) {
     ASSERT_FALSE(windowsBuild().empty()) << "THYMEWISE_WINDOWS_BUILD names no build";
