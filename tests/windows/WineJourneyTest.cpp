@@ -14,11 +14,11 @@
 #include "ailments/AilmentTable.h"
 #include "herbs/HerbTable.h"
 #include "tests/ailments/Screens.h"
-#include "tests/e2e/ProgramSession.h"
-#include "tests/e2e/PtySession.h"
+#include "tests/e2e/ProgramSteps.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
 #include "tests/lookup/ProgramRun.h"
+#include "tests/support/pty/PtySession.h"
 
 namespace thymewise::e2e {
 namespace {
@@ -213,9 +213,10 @@ TEST_P(WineLookup, AnswersAsOnLinux) {
         windows.push_back(arg);
     }
     testing::ProgramRun expected = testing::runProgram(linux);
-    testing::ProgramRun got = testing::runProgram(
-        windows, {.env = {"WINEPREFIX=" + windowsBuild() + "/wineprefix", "WINEDEBUG=-all"},
-                  .outputClosed = false});
+    testing::ProgramRun got =
+        testing::runProgram(windows, {.env = {"WINEPREFIX=" + windowsBuild() + "/wineprefix",
+                                              "WINEDEBUG=-all", "DISPLAY", "WAYLAND_DISPLAY"},
+                                      .outputClosed = false});
     ASSERT_TRUE(got.exited);
     EXPECT_EQ(got.status, expected.status);
     EXPECT_EQ(unixLines(got.output), expected.output);
