@@ -13,43 +13,10 @@ docs=docs
 program=build/thymewise
 packages="xvfb xterm x11-apps xdotool imagemagick fonts-dejavu-core"
 
-missing=""
-for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-        echo "Installing:$missing"
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
-    else
-        echo "The screenshots need these packages:$missing"
-        echo "Install them with: sudo apt-get install$missing"
-        exit 1
-    fi
-fi
-
+source docs/virtual-display.sh
+needPackages "$packages"
 [ -x "$program" ] || make build
-
-# A display nobody uses.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-export DISPLAY=":$display"
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
+startDisplay 1280x1024
 
 # UTF-8, so the program draws its code page 437 boxes as Unicode, in a font that has them
 # (at 15 points DejaVu Sans Mono's box lines meet from row to row; at 14 they leave gaps).

@@ -7,35 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-windows
 packages="xvfb xdotool x11-apps imagemagick"
-missing=""
-for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "The screenshot needs these packages:$missing"
-    echo "Install them with: sudo apt-get install$missing"
-    exit 1
-fi
+source docs/virtual-display.sh
+needPackages "$packages"
 [ -f "$build/thymewise.exe" ] || make windows
-
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-export DISPLAY=":$display" WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
+startDisplay 1024x768
+export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all
 
 wineconsole "Z:$(pwd -P | tr / '\\')\\$build\\thymewise.exe" >/dev/null 2>&1 &
 pids+=($!)
