@@ -26,13 +26,7 @@ if(NOT newest MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "docs/changelog begins \"${newest}\": its newest entry is not ${PROJECT_VERSION}")
 endif()
 set(THYMEWISE_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_command(
-  OUTPUT ${THYMEWISE_CHANGELOG_GZ}
-  COMMAND ${THYMEWISE_GZIP} -9 -n -c ${changelog} > ${THYMEWISE_CHANGELOG_GZ}
-  DEPENDS ${changelog}
-  COMMENT "Compressing the changelog"
-  VERBATIM)
-add_custom_target(thymewise_changelog ALL DEPENDS ${THYMEWISE_CHANGELOG_GZ})
+thymewise_gzip(thymewise_changelog ${changelog} ${THYMEWISE_CHANGELOG_GZ})
 
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${THYMEWISE_CHANGELOG_GZ}
   DESTINATION ${THYMEWISE_DOCDIR})

@@ -16,16 +16,21 @@ set(THYMEWISE_MAINTAINER "Thymewise developers <devel@thymewise.invalid>")
 # (-n leaves out the name and time, so the same page always gives the same bytes).
 # Its header shows the project's version, filled in here.
 find_program(THYMEWISE_GZIP gzip REQUIRED)
+# Builds output, input gzipped, as the target that every build makes.
+function(thymewise_gzip target input output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${THYMEWISE_GZIP} -9 -n -c ${input} > ${output}
+    DEPENDS ${input}
+    COMMENT "Compressing ${input}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${output})
+endfunction()
+
 set(THYMEWISE_MANPAGE ${PROJECT_BINARY_DIR}/thymewise.1)
 configure_file(${PROJECT_SOURCE_DIR}/docs/thymewise.1 ${THYMEWISE_MANPAGE} @ONLY)
 set(THYMEWISE_MANPAGE_GZ ${PROJECT_BINARY_DIR}/thymewise.1.gz)
-add_custom_command(
-  OUTPUT ${THYMEWISE_MANPAGE_GZ}
-  COMMAND ${THYMEWISE_GZIP} -9 -n -c ${THYMEWISE_MANPAGE} > ${THYMEWISE_MANPAGE_GZ}
-  DEPENDS ${THYMEWISE_MANPAGE}
-  COMMENT "Compressing the manual page"
-  VERBATIM)
-add_custom_target(thymewise_manpage ALL DEPENDS ${THYMEWISE_MANPAGE_GZ})
+thymewise_gzip(thymewise_manpage ${THYMEWISE_MANPAGE} ${THYMEWISE_MANPAGE_GZ})
 
 install(TARGETS thymewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (the package's) also drops the compilers' names from the program.
