@@ -8,6 +8,7 @@
 #include "herbs/HerbTable.h"
 #include "lookup/Answers.h"
 #include "lookup/Names.h"
+#include "tests/ailments/Screens.h"
 #include "tests/lookup/ProgramRun.h"
 
 namespace thymewise::testing {
@@ -145,12 +146,18 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
              Answer{"6",
                     "ARTHRITIS:\n"
                     "Chapparral, Yucca, Aloe Vera, Alfalfa, Black Cohosh, Valerian\n"
-                    "Herb pages: Aloe (18), Alfalfa (1)\n"},
-             Answer{"34", "HANGOVER:\nCapsicum, Wood Betony, Scullcap, Valerian Root.\n"},
+                    "Herb pages: Aloe (18), Alfalfa (1)\n"
+                    "Caution: chaparral has caused severe liver damage; do not take it.\n"
+                    "Caution: black cohosh may harm the liver; not in pregnancy or nursing.\n"},
+             Answer{"34",
+                    "HANGOVER:\nCapsicum, Wood Betony, Scullcap, Valerian Root.\n"
+                    "Caution: products sold as skullcap have been linked to liver damage.\n"},
              Answer{"48",
                     "LUNGS:\n"
                     "Foenugreek and Thyme, Chickweed, Comfrey with Fenugreek, Ginseng\n"
-                    "Herb pages: Thyme (34), Chickweed (6), Comfrey (57), Ginseng (60)\n"},
+                    "Herb pages: Thyme (34), Chickweed (6), Comfrey (57), Ginseng (60)\n"
+                    "Caution: comfrey can damage the liver; never take it by mouth.\n"
+                    "Caution: ginseng may interact with blood thinners and diabetes drugs.\n"},
          }) {
         const ProgramRun run = lookUp({"ailment", answer.query});
         EXPECT_EQ(run.status, 0);
@@ -183,6 +190,39 @@ TEST(Lookup, EveryHerbNoteIsOneParagraphSetTo80Columns) {
         for (const NoteLine& line : herb.noteLines())
             stored += (stored.empty() ? "" : " ") + std::string(trimBlanks(line.text));
         EXPECT_EQ(paragraph, stored);
+    }
+}
+
+// Every remedy's cautions, the same as its page shows, come after its herb pages, each a
+// paragraph of its own beginning "Caution:", set to 80 columns in a pipe; then the notice.
+TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
+    for (const AilmentEntry& entry : ailmentTable) {
+        SCOPED_TRACE(entry.number);
+        const ProgramRun run = lookUp({"ailment", std::to_string(entry.number)});
+        ASSERT_EQ(run.status, 0);
+        std::vector<std::string> lines = split(run.output, "\n");
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[0], entry.heading);
+        EXPECT_EQ(lines[1], entry.herbsText);
+        ASSERT_EQ(lines.end()[-3], "");
+        EXPECT_EQ(lines.end()[-2] + "\n", physicianLine);
+        std::size_t line = 2;
+        if (lines[line].starts_with("Herb pages: "))
+            while (!lines[line].starts_with("Caution: ") && !lines[line].empty()) ++line;
+        std::string printed, shown;
+        for (; !lines[line].empty(); ++line) {
+            EXPECT_LE(lines[line].size(), 80u) << lines[line];
+            printed += (printed.empty()                        ? ""
+                        : lines[line].starts_with("Caution: ") ? "|"
+                                                               : " ") +
+                       lines[line];
+        }
+        for (const std::string& row : remedyCautionRows.at(entry.number))
+            shown += (shown.empty() ? "" : row.starts_with("Caution: ") ? "|" : " ") + row;
+        for (std::size_t at = shown.find("  Caution: "); at != std::string::npos;
+             at = shown.find("  Caution: "))
+            shown.replace(at, 2, "|");
+        EXPECT_EQ(printed, shown) << run.output;
     }
 }
 
