@@ -38,7 +38,7 @@ constexpr HerbCaution cautionRows[] = {
     {{"Kelp"}, "Caution: kelp holds much iodine, which can upset the thyroid."},
     // EMA HMPC monograph on Arctostaphylos uva-ursi, folium: a week at most; not in
     // pregnancy, breast-feeding or kidney disorders. Commission E, Uvae ursi folium.
-    {{"Uva Ursi", "Uva Ursa"}, "Caution: uva ursi, a week at most; not in pregnancy or kidney disease."},
+    {{"Uva Ursi", "Uva Ursa"}, "Caution: uva ursi only for a week; not in pregnancy or kidney disease."},
     // EMA HMPC monograph on Glycyrrhiza glabra, radix; NCCIH Herbs at a Glance, Licorice Root.
     {{"Licorice"}, "Caution: licorice taken for long can raise the blood pressure."},
     // NCCIH Herbs at a Glance, Asian Ginseng and American Ginseng: blood sugar, warfarin.
