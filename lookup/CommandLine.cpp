@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
+#include "console/SafeText.h"
 #include "herbs/HerbTable.h"
 #include "lookup/Answers.h"
 #include "lookup/Matcher.h"
@@ -51,13 +52,8 @@ Finder herbFinder() {
     return finder;
 }
 
-// What the user typed, as a message may show it: anything but printable ASCII becomes "?",
-// so that no escape sequence reaches the terminal.
-std::string shown(std::string_view typed) {
-    std::string text;
-    for (char c : typed) text += c >= ' ' && c <= '~' ? c : '?';
-    return "\"" + text + "\"";
-}
+// What the user typed, as a message may show it.
+std::string shown(std::string_view typed) { return "\"" + safeText(typed) + "\""; }
 
 LookupResult wrongUsage(const std::string& problem) {
     return {"", "thymewise: " + problem + "\n" + std::string(usage), 2};

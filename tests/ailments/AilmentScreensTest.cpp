@@ -60,13 +60,11 @@ TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     terminal.type("10.0\n").pause().type("x");
     EXPECT_EQ(showAilmentList(console), ScreenId::AilmentList);
     EXPECT_EQ(terminal.bells(), 5);
-    // Each refusal asked again in place, over the refused answer: "2.5" typed over
-    // "70.01" leaves "2.501" showing, and nothing else on the screen changed.
+    // Each refusal asked again in place, its answer blanked and nothing else changed: the
+    // list as it was drawn.
     const std::vector<Display>& shown = terminal.shown();
     ASSERT_EQ(shown.size(), 6u);
-    std::vector<std::string> afterRefusals = testing::ailmentListScreen;
-    testing::overlay(afterRefusals, 22, 53, "2.501");
-    EXPECT_TRUE(screenIs(shown[4], afterRefusals));
+    EXPECT_TRUE(screenIs(shown[4], testing::ailmentListScreen));
     EXPECT_TRUE(screenIs(shown[5], testing::remedyPageScreen(ailmentTable[9])));
 }
 

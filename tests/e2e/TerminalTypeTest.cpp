@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Unknown{"unset", "TERM", "thymewise: TERM is not set; drew with xterm-256color"},
         Unknown{"kitty", "TERM=xterm-kitty",
-                "thymewise: TERM xterm-kitty is unknown here; drew with xterm-256color"}),
+                "thymewise: TERM xterm-kitty is unknown here; drew with xterm-256color"},
+        // Raw, the escape would clear the screen, the shell's line with it.
+        Unknown{"escape", "TERM=x\x1b[2J",
+                "thymewise: TERM x?[2J is unknown here; drew with xterm-256color"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Program, OnATerminalThatCannotMoveTheCursorSaysSoAndLeavesItAlone) {
