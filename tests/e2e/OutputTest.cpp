@@ -94,18 +94,15 @@ std::string figures(const Cost& cost) {
 
 // The program on a terminal of one type, its writes counted. A change is over once the
 // program waits for a key again, every byte it wrote has come and the screen shows what
-// it should.
+// it should; it is measured from where the change before ended.
 class CountedProgram {
 public:
     explicit CountedProgram(const std::string& type)
         : session_({program}, {.rows = 25, .cols = 80, .env = environment(type)}),
-          before_(session_.terminal().shot()) {}
+          last_{.shot = session_.terminal().shot()} {}
 
     // Sends the step's key or signal and takes its cost; the first step is the start.
     Cost take(const Step& step) {
-        const std::uint64_t writes = counts_.terminal();
-        const std::uint64_t waits = counts_.waits();
-        const std::size_t bytes = session_.bytesReceived();
         if (!started_) {
             started_ = true;
         } else if (step.key.empty()) {
@@ -115,14 +112,14 @@ public:
         }
         Cost cost;
         cost.answered = waitUntil([&] {
-            return counts_.waits() > waits && session_.bytesReceived() == counts_.terminalBytes() &&
-                   shows(step);
+            return counts_.waits() > last_.waits &&
+                   session_.bytesReceived() == counts_.terminalBytes() && shows(step);
         });
-        const ScreenShot after = session_.terminal().shot();
-        cost.writes = counts_.terminal() - writes;
-        cost.bytes = session_.bytesReceived() - bytes;
-        cost.bound = testing::lowerBound(before_, after).total();
-        before_ = after;
+        const Mark now = mark();
+        cost.writes = now.writes - last_.writes;
+        cost.bytes = now.bytes - last_.bytes;
+        cost.bound = testing::lowerBound(last_.shot, now.shot).total();
+        last_ = now;
         return cost;
     }
 
@@ -134,6 +131,19 @@ public:
     }
 
 private:
+    // The counts and the screen at the end of a change.
+    struct Mark {
+        std::uint64_t writes = 0;
+        std::uint64_t waits = 0;
+        std::size_t bytes = 0;
+        ScreenShot shot;
+    };
+
+    Mark mark() const {
+        return {counts_.terminal(), counts_.waits(), session_.bytesReceived(),
+                session_.terminal().shot()};
+    }
+
     std::vector<std::string> environment(const std::string& type) const {
         std::vector<std::string> env = counts_.environment();
         env.push_back("TERM=" + type);
@@ -142,7 +152,7 @@ private:
 
     bool shows(const Step& step) const {
         return testing::rowDifferences(session_.rows(), step.rows).empty() &&
-               (!step.rings || session_.bells() > before_.bells);
+               (!step.rings || session_.bells() > last_.shot.bells);
     }
 
     // The counts change with no output to wake on, so they are looked at again every few
@@ -157,7 +167,7 @@ private:
 
     WriteCounts counts_;
     PtySession session_;
-    ScreenShot before_;
+    Mark last_;  // where the change before ended: nothing yet, before the start
     bool started_ = false;
 };
 

@@ -1,8 +1,8 @@
 // Preloaded into a program to count its write() calls that reach a terminal and the bytes
 // they take, its calls that go anywhere else, and the times it begins to wait for input
-// with no time limit (a poll() for reading without a timeout): a program back there with
-// every byte sent is done with what it was given. The counts live in the file that
-// THYMEWISE_WRITE_COUNTS names, shared with whoever watches; nothing else changes.
+// with no time limit and nothing to take (a poll() for reading without a timeout): a
+// program back there with every byte sent is done with what it was given. The counts live in the
+// file that THYMEWISE_WRITE_COUNTS names, shared with whoever watches; nothing else changes.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -51,8 +51,8 @@ ssize_t counted(int fd, Call call) {
     return written;
 }
 
-bool waitsForInput(const pollfd* fds, nfds_t n, int timeout) {
-    if (timeout >= 0) return false;
+// Not const: glibc declares poll()'s array write-only, and gcc warns when it is read.
+bool forInput(pollfd* fds, nfds_t n) {
     for (nfds_t i = 0; i < n; ++i) {
         if (fds[i].fd >= 0 && (fds[i].events & POLLIN) != 0) return true;
     }
@@ -69,10 +69,19 @@ extern "C" ssize_t writev(int fd, const iovec* pieces, int pieceCount) {
     return counted(fd, [&] { return syscall(SYS_writev, fd, pieces, pieceCount); });
 }
 
-// poll itself is not called back: ppoll does the same wait on every architecture.
+// poll itself is not called back: ppoll does the same wait on every architecture. A wait
+// with no time limit counts only when nothing is there to take at its start: one begun
+// again after a signal, its byte already in the program's pipe, is no sign of being done.
 extern "C" int poll(pollfd* fds, nfds_t n, int timeout) {
-    if (counts != nullptr && waitsForInput(fds, n, timeout)) add(counts->waits, 1);
-    if (timeout < 0) return ppoll(fds, n, nullptr, nullptr);
+    if (timeout < 0) {
+        if (counts != nullptr && forInput(fds, n)) {
+            timespec now{0, 0};
+            int ready = ppoll(fds, n, &now, nullptr);
+            if (ready != 0) return ready;
+            add(counts->waits, 1);
+        }
+        return ppoll(fds, n, nullptr, nullptr);
+    }
     timespec limit{timeout / 1000, static_cast<long>(timeout % 1000) * 1000000L};
     return ppoll(fds, n, &limit, nullptr);
 }

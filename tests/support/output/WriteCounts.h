@@ -11,7 +11,7 @@ struct SharedWriteCounts {
     std::uint64_t terminal;       // write() and writev() calls on a terminal
     std::uint64_t terminalBytes;  // the bytes those calls wrote
     std::uint64_t other;          // calls on anything else (a pipe, a file in memory)
-    std::uint64_t waits;          // times it began to wait for input with no time limit
+    std::uint64_t waits;          // times it began to wait for input, none there, no time limit
 };
 
 // The watcher's side: a fresh file of counts, and the environment that makes a program
