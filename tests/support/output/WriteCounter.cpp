@@ -1,8 +1,12 @@
 // Preloaded into a program to count its write() calls that reach a terminal and the bytes
 // they take, its calls that go anywhere else, and the times it begins to wait for input
 // with no time limit and nothing to take (a poll() for reading without a timeout): a
-// program back there with every byte sent is done with what it was given. The counts live in the
-// file that THYMEWISE_WRITE_COUNTS names, shared with whoever watches; nothing else changes.
+// program back there with every byte sent is done with what it was given. The counts
+// live in the file that THYMEWISE_WRITE_COUNTS names, shared with whoever watches;
+// nothing else changes.
+
+// This file defines poll() itself, so glibc's fortified inline one must stay unseen.
+#undef _FORTIFY_SOURCE
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
