@@ -9,7 +9,9 @@
 
 #include "ailments/AilmentTable.h"
 #include "herbs/HerbTable.h"
+#include "tests/ailments/Screens.h"
 #include "tests/e2e/ProgramSteps.h"
+#include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
 #include "tests/support/output/ByteBound.h"
 #include "tests/support/output/WriteCounts.h"
@@ -27,7 +29,7 @@ constexpr std::size_t digitBytes = 16;  // a digit typed at a prompt, at most
 
 // What a step's bytes are held to, beside its one write().
 enum class Held {
-    Bound,      // a change of a screen's worth: within boundShare of its lower bound
+    Bound,      // within boundShare of its lower bound: a screen for another, a refusal
     Digit,      // at most digitBytes
     WriteOnly,  // the screen drawn again as it is: nothing to bound
 };
@@ -183,7 +185,7 @@ TEST_P(OutputUnder, EachScreenChangeIsOneWriteNearTheFewestBytesItNeeds) {
         SCOPED_TRACE(type + ", " + step.name);
         const Cost cost = counted.take(step);
         ASSERT_TRUE(cost.answered) << counted.differences(step);
-        RecordProperty(step.name, figures(cost));
+        RecordProperty(step.name, figures(cost));  // in --gtest_output=xml
         EXPECT_EQ(cost.writes, 1u) << figures(cost);
         if (step.held == Held::Bound) {
             EXPECT_LE(static_cast<double>(cost.bytes), boundShare * static_cast<double>(cost.bound))
