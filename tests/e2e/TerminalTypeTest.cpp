@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@ namespace {
 std::vector<std::string> systemDescriptionsOnly(const testing::ScratchDir& empty) {
     const std::string dir = empty.path().string();
     return {"TERMINFO=" + dir, "TERMINFO_DIRS=" + dir, "HOME=" + dir};
-}
-
-bool describedHere(const std::string& type, const std::vector<std::string>& env) {
-    std::string command;
-    for (const std::string& variable : env) command += variable + " ";
-    command += "infocmp " + type + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
 }
 
 struct Unknown {
