@@ -66,7 +66,7 @@ std::vector<Step> walk() {
         {"remedy page -> ailment list", "x", ailments},
         {"ailment list afresh", "", ailments, Held::WriteOnly},
         {"0 typed", "0", typedAt(ailments, ailmentPrompt, "0"), Held::Digit},
-        {"0 refused", "\r", typedAt(ailments, ailmentPrompt, "0"), Held::Bound, true},
+        {"0 refused", "\r", ailments, Held::Bound, true},
         {"7 typed", "7", typedAt(ailments, ailmentPrompt, "7"), Held::Digit},
         {"70 typed", "0", typedAt(ailments, ailmentPrompt, "70"), Held::Digit},
         {"ailment list -> menu", "\r", menu},
