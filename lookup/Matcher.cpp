@@ -241,19 +241,20 @@ struct Nearness {
     auto key() const { return std::tuple(-words, distance, extra); }
 };
 
-std::optional<Nearness> nearness(const Part& part, const Name& name) {
+// Nothing when the name shares no word with the part and is not near it in every word
+// (nearInAll).
+std::optional<Nearness> nearness(const Part& part, const Name& name, bool nearInAll) {
+    const bool sharesAWord = std::ranges::any_of(part.wanted, [&](std::string_view word) {
+        return distanceToWords(word, name, false) == 0;
+    });
+    if (!sharesAWord && !nearInAll) return std::nullopt;
     Nearness near;
-    int same = 0;
     for (std::string_view word : part.wanted) {
         const int distance = distanceToWords(word, name, true);
-        if (distance == 0) ++same;
         if (distance < far) near = {near.words + 1, near.distance + distance, 0};
     }
-    const int whole =
-        part.wanted.empty() ? far : squeezedDistance(part.name.squeezed, name.squeezed);
+    const int whole = squeezedDistance(part.name.squeezed, name.squeezed);
     if (whole < far) near = {static_cast<int>(part.wanted.size()), whole, 0};
-    if (near.words == 0 || (same == 0 && near.words < static_cast<int>(part.wanted.size())))
-        return std::nullopt;
     near.extra = std::max(0, static_cast<int>(name.words.size()) - near.words);
     return near;
 }
@@ -262,9 +263,11 @@ std::optional<Nearness> nearness(const Part& part, const Name& name) {
 // words, nearest first; a name that shares no word with it, only letters, is never one.
 std::vector<std::string_view> nearestLabels(const Part& part, std::span<const NamedEntry> entries,
                                             const std::vector<Name>& names) {
+    const std::vector<Scored> nearInAll = misspeltNames(part, names);
     std::vector<std::pair<Nearness, const NamedEntry*>> ranked;
     for (const Name& name : names) {
-        const std::optional<Nearness> near = nearness(part, name);
+        const bool inAll = std::ranges::find(nearInAll, &name, &Scored::name) != nearInAll.end();
+        const std::optional<Nearness> near = nearness(part, name, inAll);
         if (!near) continue;
         for (int number : name.numbers) {
             const NamedEntry* entry = &entries[static_cast<std::size_t>(number - 1)];
