@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 
 #include "tests/support/pty/ChildEnvironment.h"
 
@@ -21,14 +23,30 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return result;
 }
 
-// Reads both pipes until each reports its end, so that neither can fill and stall the child.
-void drain(int outFd, int errFd, ProgramRun& run) {
+// Milliseconds left until the deadline, for poll: -1 waits without one.
+int pollTimeout(const std::optional<std::chrono::steady_clock::time_point>& deadline) {
+    if (!deadline) return -1;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Reads both pipes until each reports its end, so that neither can fill and stall the child;
+// false when the deadline came first.
+bool drain(int outFd, int errFd, ProgramRun& run,
+           const std::optional<std::chrono::steady_clock::time_point>& deadline) {
     std::array<pollfd, 2> fds = {{{outFd, POLLIN, 0}, {errFd, POLLIN, 0}}};
     std::array<std::string*, 2> into = {&run.output, &run.errors};
     while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-        if (poll(fds.data(), fds.size(), -1) < 0) {
+        const int ready = poll(fds.data(), fds.size(), pollTimeout(deadline));
+        if (ready < 0) {
             if (errno == EINTR) continue;
-            return;
+            return true;
+        }
+        if (ready == 0) {
+            for (pollfd& fd : fds)
+                if (fd.fd >= 0) close(fd.fd);
+            return false;
         }
         for (std::size_t i = 0; i < fds.size(); ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
@@ -42,6 +60,7 @@ void drain(int outFd, int errFd, ProgramRun& run) {
             }
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -58,6 +77,8 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& op
     std::vector<std::string> env = pty::terminalEnvironment(options.env);
     std::vector<char*> argp = pointers(args);
     std::vector<char*> envp = pointers(env);
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (options.deadline) deadline = std::chrono::steady_clock::now() + *options.deadline;
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open("/dev/null", O_RDONLY);
@@ -74,7 +95,8 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& op
         close(err[0]);
         return run;
     }
-    drain(out[0], err[0], run);
+    run.inTime = drain(out[0], err[0], run, deadline);
+    if (!run.inTime) kill(pid, SIGKILL);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
