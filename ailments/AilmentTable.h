@@ -16,7 +16,6 @@ inline constexpr int ailmentCount = 69;
 
 // The list's last item, which leaves the finder.
 inline constexpr int ailmentExitNumber = 70;
-inline constexpr std::string_view ailmentExitLabel = "Exit Program";
 
 using AilmentTable = std::array<AilmentEntry, ailmentCount>;
 

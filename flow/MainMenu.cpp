@@ -1,6 +1,7 @@
 #include "flow/MainMenu.h"
 
 #include "console/Cp437.h"
+#include "finders/Finders.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
 #include "kit/PrintAt.h"
@@ -32,8 +33,10 @@ ScreenId showMainMenu(Console& console) {
     drawMenu(console);
     for (;;) {
         Key key = console.waitForKey();
-        if (key.isChar('H') || key.isChar('h')) return ScreenId::HerbList;
-        if (key.isChar('A') || key.isChar('a')) return ScreenId::AilmentList;
+        for (const Finder* finder : finders()) {
+            const char32_t upper = static_cast<unsigned char>(finder->menuKey);
+            if (key.isChar(upper) || key.isChar(upper - U'A' + U'a')) return finder->listScreen;
+        }
         if (key == keys::escape) {
             console.clearScreen();
             return ScreenId::Quit;

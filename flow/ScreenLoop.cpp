@@ -1,9 +1,8 @@
 #include "flow/ScreenLoop.h"
 
-#include "ailments/AilmentList.h"
+#include "finders/Finders.h"
 #include "flow/MainMenu.h"
 #include "flow/OpeningScreens.h"
-#include "herbs/HerbList.h"
 
 namespace thymewise {
 
@@ -15,10 +14,11 @@ ScreenId showScreen(Console& console, ScreenId id) {
         case ScreenId::Title: return showTitleScreen(console);
         case ScreenId::Notice: return showNoticeScreen(console);
         case ScreenId::MainMenu: return showMainMenu(console);
-        case ScreenId::AilmentList: return showAilmentList(console);
-        case ScreenId::HerbList: return showHerbList(console);
-        case ScreenId::Quit: break;
+        case ScreenId::Quit: return ScreenId::Quit;
+        default: break;
     }
+    for (const Finder* finder : finders())
+        if (finder->listScreen == id) return showFinderList(console, *finder);
     return ScreenId::Quit;
 }
 

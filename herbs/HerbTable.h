@@ -26,7 +26,6 @@ struct HerbEntry {
 inline constexpr int herbCount = 67;
 // The list's last item, which leaves the finder.
 inline constexpr int herbExitNumber = 68;
-inline constexpr std::string_view herbExitLabel = "Exit Program";
 
 using HerbTable = std::array<HerbEntry, herbCount>;
 

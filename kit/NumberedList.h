@@ -19,15 +19,6 @@ struct ListItem {
 std::vector<std::string> numberedListLines(std::span<const ListItem> items, int linesPerColumn,
                                            int columnWidth);
 
-// The list items of a table's entries, by number and label, then the item that leaves.
-template <typename Entries>
-std::vector<ListItem> listItems(const Entries& entries, ListItem exit) {
-    std::vector<ListItem> items;
-    for (const auto& entry : entries) items.push_back({entry.number, entry.listLabel});
-    items.push_back(exit);
-    return items;
-}
-
 // The entry whose number equals value exactly, or none: a typed value is single precision.
 template <typename Entries>
 auto findNumbered(const Entries& entries, float value) -> decltype(&*std::begin(entries)) {

@@ -21,4 +21,11 @@ std::vector<std::string> wrapWords(std::string_view text, std::size_t width) {
     return lines;
 }
 
+std::string wrapText(std::string_view text, int width) {
+    std::string wrapped;
+    for (const std::string& line : wrapWords(text, static_cast<std::size_t>(width)))
+        wrapped += line + '\n';
+    return wrapped;
+}
+
 }  // namespace thymewise

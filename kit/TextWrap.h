@@ -10,4 +10,7 @@ namespace thymewise {
 // a word longer than the width stands alone on its line. No words, no lines.
 std::vector<std::string> wrapWords(std::string_view text, std::size_t width);
 
+// The same lines as one text, each ending in a newline.
+std::string wrapText(std::string_view text, int width);
+
 }  // namespace thymewise

@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ailments/AilmentTable.h"
-#include "herbs/HerbTable.h"
+#include "kit/Finder.h"
 
 namespace thymewise {
 
@@ -12,15 +11,11 @@ namespace thymewise {
 inline constexpr std::string_view physicianNotice =
     "This program is not intended to replace the services of a physician.";
 
-// A remedy: its heading, its herbs as the table has them, the herbs that have a page and the
-// cautions of the herbs it names, one paragraph each.
-std::string ailmentAnswer(const AilmentEntry& ailment, int width);
+// The herbs that a remedy's text names and that have a page, as one paragraph set to width:
+// "Herb pages: Alfalfa (1), Cayenne (39)"; nothing when it names none.
+std::string herbPagesNamedIn(std::string_view text, int width);
 
-// A herb: its title and its note as one paragraph set to width.
-std::string herbAnswer(const HerbEntry& herb, int width);
-
-// Every entry, one a line: its number, a full stop and its name.
-std::string ailmentListAnswer();
-std::string herbListAnswer();
+// Every entry of a finder, one a line: its number, a full stop and its name.
+std::string listAnswer(const Finder& finder);
 
 }  // namespace thymewise

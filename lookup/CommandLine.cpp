@@ -1,28 +1,22 @@
 #include "lookup/CommandLine.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "ailments/AilmentTable.h"
 #include "console/SafeText.h"
-#include "herbs/HerbTable.h"
+#include "finders/Finders.h"
+#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "lookup/Matcher.h"
 #include "lookup/Names.h"
-#include "lookup/OtherNames.h"
-#include "lookup/Paragraph.h"
 #include "thymewise/Version.h"
 
 namespace thymewise {
 
 namespace {
 
-constexpr std::string_view usage =
-    "Usage: thymewise                     the full-screen herb reference\n"
-    "       thymewise ailment [QUERY...]  the herbs that might help with an ailment\n"
-    "       thymewise herb [QUERY...]     what a herb is used for\n"
-    "       thymewise -h | --help         this help\n"
-    "       thymewise -V | --version      the version\n"
+constexpr std::string_view usageEnd =
     "\n"
     "QUERY is a number from the list or a name, in any case: the whole name, its\n"
     "start, its words in any order, a word people use for it (\"stress\"), with\n"
@@ -30,69 +24,56 @@ constexpr std::string_view usage =
     "A name a little misspelt is shown with a note that it is a guess. Without\n"
     "QUERY, the numbered list. A query is at most 500 characters.\n";
 
+// One line of the usage: the command as typed, then from column 38 what it does.
+std::string usageLine(std::string_view lead, std::string_view command, std::string_view what) {
+    std::string line = std::string(lead) + std::string(command);
+    line.resize(std::max<std::size_t>(line.size() + 2, 37), ' ');
+    return line + std::string(what) + "\n";
+}
+
+// The command words come from the finders; a bash completion reads them from here.
+std::string usage() {
+    std::string text = usageLine("Usage: ", "thymewise", "the full-screen herb reference");
+    for (const Finder* finder : finders())
+        text += usageLine("       ", "thymewise " + std::string(finder->word) + " [QUERY...]",
+                          finder->summary);
+    text += usageLine("       ", "thymewise -h | --help", "this help");
+    text += usageLine("       ", "thymewise -V | --version", "the version");
+    return text + std::string(usageEnd);
+}
+
 // A query longer than this is refused: no name comes near it.
 constexpr std::size_t longestQuery = 500;
 
-struct Finder {
-    std::string_view word;  // the command word, also the kind of entry named in messages
+// A finder as the look-up goes over it, its entries gathered once.
+struct Search {
+    const Finder& finder;
     std::vector<NamedEntry> entries;
-    std::vector<OtherName> otherNames;
-    std::string (*list)();
-    std::string (*answer)(int number, int width);
 };
-
-std::vector<OtherName> otherNamesOf(NameKind kind) {
-    std::vector<OtherName> names;
-    for (const OtherName& name : otherNames())
-        if (name.kind == kind) names.push_back(name);
-    return names;
-}
-
-Finder ailmentFinder() {
-    Finder finder{
-        "ailment",
-        {},
-        otherNamesOf(NameKind::Ailment),
-        ailmentListAnswer,
-        [](int number, int width) { return ailmentAnswer(ailmentTable[number - 1], width); }};
-    for (const AilmentEntry& entry : ailmentTable)
-        finder.entries.push_back({entry.number, entry.listLabel, {entry.listLabel, entry.heading}});
-    return finder;
-}
-
-Finder herbFinder() {
-    Finder finder{
-        "herb", {}, otherNamesOf(NameKind::Herb), herbListAnswer, [](int number, int width) {
-            return herbAnswer(herbTable[number - 1], width);
-        }};
-    for (const HerbEntry& entry : herbTable)
-        finder.entries.push_back({entry.number, entry.listLabel, {entry.listLabel, entry.title}});
-    return finder;
-}
 
 // What the user typed, as a message may show it.
 std::string shown(std::string_view typed) { return "\"" + safeText(typed) + "\""; }
 
 LookupResult wrongUsage(const std::string& problem) {
-    return {"", "thymewise: " + problem + "\n" + std::string(usage), 2};
+    return {"", "thymewise: " + problem + "\n" + usage(), 2};
 }
 
 LookupResult answered(std::string output, int width) {
     return {output + "\n" + wrapText(physicianNotice, width), "", 0};
 }
 
-std::string labels(const Finder& finder, const std::vector<int>& numbers) {
+std::string labels(const Search& search, const std::vector<int>& numbers) {
     std::string text;
     for (int number : numbers)
         text +=
-            (text.empty() ? "" : ", ") + std::string(trimBlanks(finder.entries[number - 1].label));
+            (text.empty() ? "" : ", ") + std::string(trimBlanks(search.entries[number - 1].label));
     return text;
 }
 
-LookupResult notFound(const Finder& finder, const Matches& matches) {
-    const std::string kind(finder.word);
+LookupResult notFound(const Search& search, const Matches& matches) {
+    const std::string kind(search.finder.word);
     const std::string range =
-        "the " + kind + "s are numbered 1 to " + std::to_string(finder.entries.back().number);
+        "the " + kind + "s are numbered 1 to " + std::to_string(search.entries.back().number);
     std::string message = "thymewise: ";
     if (matches.miss == Miss::Range)
         message += "no " + kind + " is numbered " + shown(matches.missed) + "; " + range;
@@ -105,8 +86,8 @@ LookupResult notFound(const Finder& finder, const Matches& matches) {
     return {"", message + "\n", 1};
 }
 
-LookupResult lookUp(const Finder& finder, std::span<const std::string_view> words, int width) {
-    if (words.empty()) return answered(finder.list(), width);
+LookupResult lookUp(const Search& search, std::span<const std::string_view> words, int width) {
+    if (words.empty()) return answered(listAnswer(search.finder), width);
     std::string query;
     for (std::string_view word : words) query += (query.empty() ? "" : " ") + std::string(word);
     if (query.size() > longestQuery) {
@@ -117,17 +98,29 @@ LookupResult lookUp(const Finder& finder, std::span<const std::string_view> word
                 2};
     }
     if (trimBlanks(query).empty()) return wrongUsage("the query is empty");
-    const Matches matches = matchQuery(query, finder.entries, finder.otherNames);
-    if (matches.miss != Miss::None) return notFound(finder, matches);
+    const Matches matches = matchQuery(query, search.entries, search.finder.otherNames);
+    if (matches.miss != Miss::None) return notFound(search, matches);
+    const AnswerStyle style{width, herbPagesNamedIn};
     std::string output;
     for (int number : matches.numbers)
-        output += (output.empty() ? "" : "\n") + finder.answer(number, width);
+        output += (output.empty() ? "" : "\n") + search.finder.answer(number, style);
     LookupResult result = answered(output, width);
     for (const Guess& guess : matches.guesses) {
-        result.errors += "thymewise: no " + std::string(finder.word) + " is named " +
-                         shown(guess.typed) + "; showing " + labels(finder, guess.numbers) + "\n";
+        result.errors += "thymewise: no " + std::string(search.finder.word) + " is named " +
+                         shown(guess.typed) + "; showing " + labels(search, guess.numbers) + "\n";
     }
     return result;
+}
+
+// "ailment or herb": the words a command may begin with.
+std::string commandWords() {
+    const std::span<const Finder* const> all = finders();
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i > 0) text += i + 1 == all.size() ? " or " : ", ";
+        text += all[i]->word;
+    }
+    return text;
 }
 
 bool isOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
@@ -143,17 +136,18 @@ LookupResult runCommandLine(std::span<const std::string_view> args, int width) {
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "-h" || arg == "--help") {
-            return {std::string(usage), "", 0};
+            return {usage(), "", 0};
         } else if (arg == "-V" || arg == "--version") {
             return {"thymewise " + std::string(version) + "\n", "", 0};
         } else {
             return wrongUsage("unknown option " + shown(arg));
         }
     }
-    if (words.empty()) return wrongUsage("ailment or herb is missing");
+    if (words.empty()) return wrongUsage(commandWords() + " is missing");
     const std::span<const std::string_view> query = std::span(words).subspan(1);
-    if (words.front() == "ailment") return lookUp(ailmentFinder(), query, width);
-    if (words.front() == "herb") return lookUp(herbFinder(), query, width);
+    for (const Finder* finder : finders())
+        if (words.front() == finder->word)
+            return lookUp({*finder, finder->entries()}, query, width);
     return wrongUsage("unknown command " + shown(words.front()));
 }
 

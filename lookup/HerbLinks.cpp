@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "herbs/HerbFinder.h"
 #include "lookup/Names.h"
-#include "lookup/OtherNames.h"
 
 namespace thymewise {
 
@@ -50,8 +50,8 @@ std::vector<const HerbEntry*> linkedHerbs(std::string_view herbsText) {
     for (std::string_view item : remedyItems(herbsText)) {
         for (const HerbEntry& herb : herbTable)
             if (namedAtEitherEnd(item, herb.listLabel)) link(herb);
-        for (const OtherName& other : otherNames()) {
-            if (other.kind != NameKind::Herb || !namedAtEitherEnd(item, other.name)) continue;
+        for (const OtherName& other : herbFinder.otherNames) {
+            if (!namedAtEitherEnd(item, other.name)) continue;
             for (int number : other.numbers)
                 if (number != 0) link(herbTable[number - 1]);
         }

@@ -5,16 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lookup/OtherNames.h"
+#include "kit/Finder.h"
 
 namespace thymewise {
-
-// An entry as a query sees it: its number, the name the list shows, and the names it answers to.
-struct NamedEntry {
-    int number;
-    std::string_view label;
-    std::array<std::string_view, 2> names;
-};
 
 // A part of the query found only by allowing for a misspelling, and what it was taken for.
 struct Guess {

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "herbs/HerbFinder.h"
 #include "herbs/HerbTable.h"
+#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
-#include "lookup/Paragraph.h"
 #include "tests/e2e/ProgramSteps.h"
 
 namespace thymewise::e2e {

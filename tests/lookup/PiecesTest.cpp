@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "lookup/EditDistance.h"
-#include "lookup/Paragraph.h"
 #include "tests/flow/Screens.h"
 
 namespace thymewise {
