@@ -1,6 +1,5 @@
 # What Debian wants in /usr/share/doc/thymewise: the copyright in its machine-readable
-# form, made from LICENSE so that the terms are written once, and the changelog, gzipped;
-# and lintian's overrides.
+# form, made from LICENSE so that the terms are written once, and the changelog, gzipped.
 
 set(THYMEWISE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
 
@@ -30,7 +29,3 @@ thymewise_gzip(thymewise_changelog ${changelog} ${THYMEWISE_CHANGELOG_GZ})
 
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${THYMEWISE_CHANGELOG_GZ}
   DESTINATION ${THYMEWISE_DOCDIR})
-
-# Tags that lintian raises in error, each with the reason.
-install(FILES ${PROJECT_SOURCE_DIR}/cmake/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${PROJECT_NAME})
