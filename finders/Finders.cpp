@@ -1,7 +1,5 @@
 #include "finders/Finders.h"
 
-#include <array>
-
 #include "ailments/AilmentFinder.h"
 #include "herbs/HerbFinder.h"
 
@@ -9,8 +7,8 @@ namespace thymewise {
 
 namespace {
 
-// A new finder is its own folder and one line here.
-constexpr std::array<const Finder*, 2> all = {
+// A new finder: its own folder, named in CMakeLists.txt beside this file, and one line here.
+constexpr const Finder* all[] = {
     &ailmentFinder,
     &herbFinder,
 };
