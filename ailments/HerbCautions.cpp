@@ -60,7 +60,7 @@ constexpr HerbCaution cautionRows[] = {
 bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 bool sameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
@@ -110,7 +110,7 @@ std::vector<std::string_view> cautionsNamedIn(std::string_view herbsText) {
         const std::size_t at = firstNamed(herbsText, caution);
         if (at != std::string_view::npos) named.emplace_back(at, caution.text);
     }
-    std::ranges::sort(named);
+    std::sort(named.begin(), named.end());
     std::vector<std::string_view> texts;
     for (const auto& [at, text] : named) texts.push_back(text);
     return texts;

@@ -1,9 +1,9 @@
 #include "console/NumberReader.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
-#include <system_error>
 
 namespace thymewise {
 
@@ -56,18 +56,17 @@ bool isLarge(const Parts& parts) {
     return static_cast<int>(parts.integer.size()) - first + parts.exponent > 0;
 }
 
+// The digits as a whole number and a power of ten, with no decimal point, so that the C
+// library reads them the same in every locale; it rounds once, to single precision.
 NumberReading convert(const Parts& parts) {
+    std::string digits = parts.integer + parts.fraction;
     std::string text = parts.negative ? "-" : "";
-    text += parts.integer.empty() ? "0" : parts.integer;
-    text += '.';
-    text += parts.fraction.empty() ? "0" : parts.fraction;
-    text += 'e' + std::to_string(parts.exponent);
-    float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (isLarge(parts)) return {NumberStatus::Overflow, 0};
-        return {NumberStatus::Ok, 0};  // too small to hold: reads as nothing
-    }
+    text += digits.empty() ? "0" : digits;
+    text += 'e' + std::to_string(parts.exponent - static_cast<int>(parts.fraction.size()));
+    errno = 0;
+    const float value = std::strtof(text.c_str(), nullptr);
+    if (errno == ERANGE && isLarge(parts)) return {NumberStatus::Overflow, 0};
+    if (value == 0) return {NumberStatus::Ok, 0};  // too small to hold: reads as nothing
     return {NumberStatus::Ok, value};
 }
 

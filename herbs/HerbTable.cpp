@@ -79,7 +79,8 @@ const HerbTable herbTable = {{
 // clang-format on
 
 std::span<const NoteLine> HerbEntry::noteLines() const {
-    const auto firstUnused = std::ranges::find(noteSlots, 0, &NoteLine::row);
+    const auto firstUnused = std::find_if(noteSlots.begin(), noteSlots.end(),
+                                          [](const NoteLine& line) { return line.row == 0; });
     return {noteSlots.begin(), firstUnused};
 }
 

@@ -22,8 +22,9 @@ std::vector<std::string> numberedListLines(std::span<const ListItem> items, int 
 // The entry whose number equals value exactly, or none: a typed value is single precision.
 template <typename Entries>
 auto findNumbered(const Entries& entries, float value) -> decltype(&*std::begin(entries)) {
-    auto found = std::ranges::find_if(
-        entries, [value](const auto& entry) { return static_cast<float>(entry.number) == value; });
+    auto found = std::find_if(std::begin(entries), std::end(entries), [value](const auto& entry) {
+        return static_cast<float>(entry.number) == value;
+    });
     return found == std::end(entries) ? nullptr : &*found;
 }
 

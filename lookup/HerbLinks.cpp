@@ -45,7 +45,7 @@ std::vector<std::string_view> remedyItems(std::string_view herbsText) {
 std::vector<const HerbEntry*> linkedHerbs(std::string_view herbsText) {
     std::vector<const HerbEntry*> herbs;
     const auto link = [&](const HerbEntry& herb) {
-        if (std::ranges::find(herbs, &herb) == herbs.end()) herbs.push_back(&herb);
+        if (std::find(herbs.begin(), herbs.end(), &herb) == herbs.end()) herbs.push_back(&herb);
     };
     for (std::string_view item : remedyItems(herbsText)) {
         for (const HerbEntry& herb : herbTable)

@@ -67,7 +67,8 @@ bool isSameWord(std::string_view a, std::string_view b) {
 }
 
 bool isPartWord(std::string_view word) {
-    return std::ranges::any_of(partWords, [&](auto part) { return isSameWord(word, part); });
+    return std::any_of(partWords.begin(), partWords.end(),
+                       [&](auto part) { return isSameWord(word, part); });
 }
 
 // A longer word may be further off and still be meant.
@@ -161,7 +162,8 @@ std::vector<Scored> misspeltNames(const Part& part, const std::vector<Name>& nam
     for (const Name& name : names) {
         const int distance = squeezedDistance(part.name.squeezed, name.squeezed);
         if (distance >= far) continue;
-        auto same = std::ranges::find(found, &name, &Scored::name);
+        auto same = std::find_if(found.begin(), found.end(),
+                                 [&](const Scored& scored) { return scored.name == &name; });
         if (same == found.end())
             found.push_back({&name, distance});
         else
@@ -172,7 +174,7 @@ std::vector<Scored> misspeltNames(const Part& part, const std::vector<Name>& nam
 
 void addNumbers(std::vector<int>& into, const std::vector<int>& numbers) {
     for (int number : numbers)
-        if (std::ranges::find(into, number) == into.end()) into.push_back(number);
+        if (std::find(into.begin(), into.end(), number) == into.end()) into.push_back(number);
 }
 
 template <typename Holds>
@@ -220,7 +222,10 @@ PartMatch matchPart(const Part& part, std::span<const NamedEntry> entries,
     if (!found.empty()) return {Miss::None, found, false};
     const std::vector<Scored> near = misspeltNames(part, names);
     if (near.empty()) return {Miss::Name, {}, false};
-    const int closest = std::ranges::min(near, {}, &Scored::distance).distance;
+    const int closest =
+        std::min_element(near.begin(), near.end(), [](const Scored& a, const Scored& b) {
+            return a.distance < b.distance;
+        })->distance;
     const std::vector<int>* meant = nullptr;
     for (const Scored& scored : near) {
         if (scored.distance != closest) continue;
@@ -244,9 +249,9 @@ struct Nearness {
 // Nothing when the name shares no word with the part and is not near it in every word
 // (nearInAll).
 std::optional<Nearness> nearness(const Part& part, const Name& name, bool nearInAll) {
-    const bool sharesAWord = std::ranges::any_of(part.wanted, [&](std::string_view word) {
-        return distanceToWords(word, name, false) == 0;
-    });
+    const bool sharesAWord =
+        std::any_of(part.wanted.begin(), part.wanted.end(),
+                    [&](std::string_view word) { return distanceToWords(word, name, false) == 0; });
     if (!sharesAWord && !nearInAll) return std::nullopt;
     Nearness near;
     for (std::string_view word : part.wanted) {
@@ -266,21 +271,25 @@ std::vector<std::string_view> nearestLabels(const Part& part, std::span<const Na
     const std::vector<Scored> nearInAll = misspeltNames(part, names);
     std::vector<std::pair<Nearness, const NamedEntry*>> ranked;
     for (const Name& name : names) {
-        const bool inAll = std::ranges::find(nearInAll, &name, &Scored::name) != nearInAll.end();
+        const bool inAll = std::any_of(nearInAll.begin(), nearInAll.end(),
+                                       [&](const Scored& scored) { return scored.name == &name; });
         const std::optional<Nearness> near = nearness(part, name, inAll);
         if (!near) continue;
         for (int number : name.numbers) {
             const NamedEntry* entry = &entries[static_cast<std::size_t>(number - 1)];
-            auto known = std::ranges::find_if(ranked, [&](auto& r) { return r.second == entry; });
+            auto known = std::find_if(ranked.begin(), ranked.end(),
+                                      [&](auto& r) { return r.second == entry; });
             if (known == ranked.end())
                 ranked.emplace_back(*near, entry);
             else if (near->key() < known->first.key())
                 known->first = *near;
         }
     }
-    std::ranges::sort(ranked, {}, [](const auto& r) {
+    const auto order = [](const auto& r) {
         return std::tuple_cat(r.first.key(), std::tuple(r.second->number));
-    });
+    };
+    std::sort(ranked.begin(), ranked.end(),
+              [&](const auto& a, const auto& b) { return order(a) < order(b); });
     std::vector<std::string_view> labels;
     for (const auto& [near, entry] : ranked) {
         if (labels.size() == 3) break;
@@ -291,7 +300,7 @@ std::vector<std::string_view> nearestLabels(const Part& part, std::span<const Na
 
 bool isJoiningWord(std::string_view token) {
     const std::string folded = foldName(token);
-    return std::ranges::find(joiningWords, folded) != joiningWords.end();
+    return std::find(joiningWords.begin(), joiningWords.end(), folded) != joiningWords.end();
 }
 
 // The query split at commas and at joining words; the whole query when that leaves nothing.
@@ -338,11 +347,11 @@ Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries,
             if (found.miss == Miss::Name) matches.nearest = nearestLabels(part, entries, names);
             return matches;
         }
-        std::ranges::sort(found.numbers);
+        std::sort(found.numbers.begin(), found.numbers.end());
         if (found.guessed) matches.guesses.push_back({typed, found.numbers});
         addNumbers(matches.numbers, found.numbers);
     }
-    std::ranges::sort(matches.numbers);
+    std::sort(matches.numbers.begin(), matches.numbers.end());
     return matches;
 }
 
