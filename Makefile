@@ -144,3 +144,26 @@ windows-test: windows configure
 	@$(WINE_ENV) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 	@cmake --build $(BUILD) -j $(JOBS) --target wine_e2e_test
 	@THYMEWISE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) $(BUILD)/tests/wine_e2e_test
+
+# The program as a web page, built with Debian's emscripten: $(WEB_BUILD)/site/ holds
+# index.html and thymewise.js. Node.js from elsewhere than Debian finds emscripten's own
+# modules only through NODE_PATH.
+WEB_BUILD ?= $(BUILD)-web
+WEB_PACKAGES := cmake make emscripten node-acorn
+.PHONY: web web-test
+web: export NODE_PATH := /usr/share/nodejs
+web:
+	$(call install,$(WEB_PACKAGES),--no-install-recommends)
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -flto -DNDEBUG" >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The page: $(abspath $(WEB_BUILD))/site/index.html"
+
+# The page in headless Chromium, keys typed through the browser, every screen compared with
+# the screens the other tests hold (exported by web_screens).
+web-test: web configure
+	$(call install,chromium nodejs,--no-install-recommends)
+	@command -v npm >/dev/null || { echo "The browser tests need npm: sudo apt-get install npm"; exit 1; }
+	@cmake --build $(BUILD) -j $(JOBS) --target web_screens
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+	@node tests/web/journey.js $(BUILD)/tests/web_screens $(WEB_BUILD)/site/index.html

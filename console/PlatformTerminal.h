@@ -6,6 +6,11 @@
 namespace thymewise {
 using PlatformTerminal = WindowsTerminal;
 }
+#elif defined(__EMSCRIPTEN__)
+#include "console/web/WebTerminal.h"
+namespace thymewise {
+using PlatformTerminal = WebTerminal;
+}
 #else
 #include "console/CursesTerminal.h"
 namespace thymewise {

@@ -5,6 +5,7 @@
 #include "console/Console.h"
 #include "console/PlatformTerminal.h"
 #include "console/ProgramEnd.h"
+#include "console/StartupError.h"
 #include "flow/ScreenLoop.h"
 #include "lookup/Lookup.h"
 

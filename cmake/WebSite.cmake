@@ -1,0 +1,21 @@
+# The program as a web page: build-web/site/ holds index.html and thymewise.js, the program's
+# WebAssembly inside it, so that the page opens from disk as well as from any web server.
+# The program waits for keys by giving the page back its thread (asyncify); the console ends
+# it by throwing, so every object is built with exceptions.
+set(THYMEWISE_SITE ${PROJECT_BINARY_DIR}/site)
+set(web_page ${PROJECT_SOURCE_DIR}/console/web/page.js)
+
+set_target_properties(thymewise PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${THYMEWISE_SITE} SUFFIX .js
+  LINK_DEPENDS ${web_page})
+target_link_options(thymewise PRIVATE -fexceptions -sASYNCIFY -sSINGLE_FILE -sENVIRONMENT=web
+  -sMALLOC=emmalloc -sFILESYSTEM=0 --pre-js ${web_page})
+
+# The page says what the program's notice says, and its version.
+file(STRINGS ${PROJECT_SOURCE_DIR}/lookup/Answers.h notice_line REGEX "^ +\"This program ")
+string(REGEX MATCH "\"([^\"]*)\"" notice_quoted "${notice_line}")
+set(THYMEWISE_NOTICE "${CMAKE_MATCH_1}")
+if(NOT THYMEWISE_NOTICE)
+  message(FATAL_ERROR "the physician's notice is not found in lookup/Answers.h")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lookup/Answers.h)
+configure_file(${PROJECT_SOURCE_DIR}/console/web/index.html.in ${THYMEWISE_SITE}/index.html @ONLY)

@@ -1,0 +1,64 @@
+// The system's Chromium, headless, with a fresh profile and no way to reach another machine:
+// every host name fails to resolve but this machine's own address.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+async function launch(viewport = { width: 1024, height: 640 }) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'thymewise-chromium-'));
+  const args = [
+    '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath, headless: true, args, viewport,
+  });
+  const close = async () => {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, close };
+}
+
+// The grid's 25 rows as the page shows them, trailing blanks removed.
+function pageRows() {
+  return Array.from(document.querySelectorAll('#rows > div'), (row) => row.textContent.replace(/ +$/, ''));
+}
+
+function padded(rows) {
+  const all = rows.slice(0, 25);
+  while (all.length < 25) all.push('');
+  return all;
+}
+
+// Every row that differs, with both versions; empty when the screens are the same.
+function rowDifferences(actual, expected) {
+  const have = padded(actual);
+  const want = padded(expected);
+  const lines = [];
+  for (let i = 0; i < 25; ++i) {
+    if (have[i] !== want[i]) lines.push(`row ${i + 1}\n  actual:   [${have[i]}]\n  expected: [${want[i]}]`);
+  }
+  return lines.join('\n');
+}
+
+// Waits until the page shows the screen, every cell; throws with the rows that differ.
+async function waitForScreen(page, expected, name, timeout = 15000) {
+  const want = padded(expected);
+  try {
+    await page.waitForFunction((rows) => {
+      const shown = Array.from(document.querySelectorAll('#rows > div'), (row) => row.textContent.replace(/ +$/, ''));
+      return shown.length === rows.length && shown.every((row, i) => row === rows[i]);
+    }, want, { timeout, polling: 'raf' });
+  } catch (error) {
+    const actual = await page.evaluate(pageRows);
+    throw new Error(`the page does not show the ${name} screen:\n${rowDifferences(actual, want)}`);
+  }
+}
+
+module.exports = { launch, pageRows, rowDifferences, waitForScreen };

@@ -1,0 +1,132 @@
+// The page in headless Chromium, opened from disk, walked with real key presses through the
+// journeys the terminal tests walk; every screen is compared cell for cell with the screens
+// the C++ tests hold. Usage: node journey.js WEB_SCREENS_TOOL PAGE
+'use strict';
+const { execFileSync } = require('child_process');
+const path = require('path');
+const { pathToFileURL } = require('url');
+const { launch, waitForScreen } = require('./browser');
+
+const [tool, pageFile] = process.argv.slice(2);
+const screens = JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
+const pageUrl = pathToFileURL(path.resolve(pageFile)).href;
+
+const bells = (page) => page.evaluate(() => Number(document.getElementById('screen').dataset.bells || 0));
+const ended = (page) => page.evaluate(() => document.body.classList.contains('ended'));
+
+async function step(name, action) {
+  process.stdout.write(`  ${name} ... `);
+  await action();
+  process.stdout.write('ok\n');
+}
+
+async function enter(page, text) {
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
+async function journey(page) {
+  await step('title screen', () => waitForScreen(page, screens.title, 'title'));
+  await step('notice after any key', async () => {
+    await page.keyboard.press('x');
+    await waitForScreen(page, screens.notice, 'notice');
+  });
+  await step('menu after an arrow key', async () => {
+    await page.keyboard.press('ArrowUp');
+    await waitForScreen(page, screens.menu, 'menu');
+  });
+  await step('ailment list', async () => {
+    await page.keyboard.press('a');
+    await waitForScreen(page, screens.ailmentList, 'ailment list');
+  });
+  await step('a refused number rings the bell and is erased', async () => {
+    await enter(page, '99');
+    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.bells) === 1);
+    await waitForScreen(page, screens.ailmentList, 'ailment list');
+  });
+  await step('an ailment page', async () => {
+    await enter(page, String(screens.ailmentNumber));
+    await waitForScreen(page, screens.ailmentPage, 'ailment page');
+  });
+  await step('"Redo from start" below the prompt', async () => {
+    await page.keyboard.press('Space');
+    await waitForScreen(page, screens.ailmentList, 'ailment list');
+    await enter(page, '7abc');
+    await waitForScreen(page, screens.redoFromStart, 'Redo from start');
+  });
+  await step('the exit number back to the menu', async () => {
+    await enter(page, '70');
+    await waitForScreen(page, screens.menu, 'menu');
+  });
+  await step('a herb page', async () => {
+    await page.keyboard.press('h');
+    await waitForScreen(page, screens.herbList, 'herb list');
+    await enter(page, String(screens.herbNumber));
+    await waitForScreen(page, screens.herbPage, 'herb page');
+    await page.keyboard.press('Enter');
+    await waitForScreen(page, screens.herbList, 'herb list');
+    await enter(page, '68');
+    await waitForScreen(page, screens.menu, 'menu');
+  });
+  await step('Ctrl-C while typing a number is the break, and a key ends the program', async () => {
+    await page.keyboard.press('a');
+    await waitForScreen(page, screens.ailmentList, 'ailment list');
+    await page.keyboard.type('12');
+    await waitForScreen(page, screens.ailmentTyped, 'typed number');
+    await page.keyboard.press('Control+c');
+    await waitForScreen(page, screens.broken, 'break');
+    if (await ended(page)) throw new Error('the page ended before the key after the break');
+    await page.keyboard.press('z');
+    await page.waitForFunction(() => document.body.classList.contains('ended'));
+    await waitForScreen(page, screens.broken, 'break');  // the screen unchanged
+  });
+  await step('"Start again" starts from the title', async () => {
+    await page.click('#again');
+    await waitForScreen(page, screens.title, 'title');
+    if (await ended(page)) throw new Error('the page still says the program has ended');
+  });
+  await step('Escape at the menu clears the screen and ends the program', async () => {
+    await page.keyboard.press('x');
+    await waitForScreen(page, screens.notice, 'notice');
+    await page.keyboard.press('x');
+    await waitForScreen(page, screens.menu, 'menu');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.body.classList.contains('ended'));
+    await waitForScreen(page, screens.blank, 'cleared');
+    const line = await page.textContent('#end');
+    if (!/ended/.test(line)) throw new Error(`the line under the grid says "${line}"`);
+    if ((await bells(page)) !== 0) throw new Error('the bell rang');
+  });
+}
+
+async function main() {
+  const browser = await launch();
+  const elsewhere = [];
+  const faults = [];
+  try {
+    const page = await browser.context.newPage();
+    page.on('request', (request) => {
+      if (!/^(file|data):/.test(request.url())) elsewhere.push(request.url());
+    });
+    page.on('pageerror', (error) => faults.push(String(error)));
+    page.on('console', (message) => {
+      if (message.type() === 'error') faults.push(message.text().slice(0, 300));
+    });
+    console.log(`Thymewise in headless Chromium: ${pageUrl}`);
+    await page.goto(pageUrl);
+    await journey(page);
+    const note = await page.textContent('#note');
+    if (!/physician/.test(note) || !/Thymewise \d+\.\d+\.\d+/.test(note))
+      throw new Error(`the page's note says "${note}"`);
+    if (elsewhere.length) throw new Error(`the page asked for ${elsewhere.join(', ')}`);
+    if (faults.length) throw new Error(`the page reported errors:\n${faults.join('\n')}`);
+    console.log('All screens shown cell for cell; nothing asked of anywhere else.');
+  } finally {
+    await browser.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(`\nFAILED: ${error.message}`);
+  process.exit(1);
+});
