@@ -26,3 +26,9 @@ echo
 echo
 cmake --build "$BUILD" -j "$JOBS" --target lookup_bench >&2
 "$BUILD/bench/lookup_bench" --program "$BUILD/thymewise"
+echo
+# The web page, built by make web, in headless Chromium.
+WEB_BUILD=${WEB_BUILD:-$BUILD-web}
+cmake --build "$BUILD" -j "$JOBS" --target web_screens >&2
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error >&2)
+node bench/web/page_figures.js "$BUILD/tests/web_screens" "$WEB_BUILD/site" "${WEB_RUNS:-20}"

@@ -3,6 +3,8 @@
 // the C++ tests hold. Usage: node journey.js WEB_SCREENS_TOOL PAGE
 'use strict';
 const { execFileSync } = require('child_process');
+const fs = require('fs');
+const http = require('http');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const { launch, waitForScreen } = require('./browser');
@@ -99,6 +101,33 @@ async function journey(page) {
   });
 }
 
+// The grid at each window size: whole, inside the window, at a whole font size.
+async function fitsEveryWindow(page) {
+  for (const [width, height] of [[1024, 640], [480, 320], [1920, 1080], [700, 1000]]) {
+    await page.setViewportSize({ width, height });
+    await page.waitForFunction(([w, h]) => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      const size = getComputedStyle(document.getElementById('screen')).fontSize;
+      return box.left >= 0 && box.top >= 0 && box.right <= w && box.bottom <= h &&
+        /^\d+px$/.test(size) && Math.abs(box.height - 25 * parseFloat(size)) < 1 &&
+        Math.abs((box.left + box.right) / 2 - w / 2) <= 1;
+    }, [width, height]);
+  }
+}
+
+// The site served by a plain static web server on this machine.
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])).replace(/^\/+$/, 'index.html'));
+    fs.readFile(name, (error, bytes) => {
+      if (error) { response.writeHead(404); response.end(); return; }
+      response.writeHead(200, { 'Content-Type': name.endsWith('.js') ? 'text/javascript' : 'text/html' });
+      response.end(bytes);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
 async function main() {
   const browser = await launch();
   const elsewhere = [];
@@ -106,7 +135,7 @@ async function main() {
   try {
     const page = await browser.context.newPage();
     page.on('request', (request) => {
-      if (!/^(file|data):/.test(request.url())) elsewhere.push(request.url());
+      if (!/^(file|data):|^http:\/\/127\.0\.0\.1:/.test(request.url())) elsewhere.push(request.url());
     });
     page.on('pageerror', (error) => faults.push(String(error)));
     page.on('console', (message) => {
@@ -115,6 +144,17 @@ async function main() {
     console.log(`Thymewise in headless Chromium: ${pageUrl}`);
     await page.goto(pageUrl);
     await journey(page);
+    await step('the grid fits every window, its cells whole', () => fitsEveryWindow(page));
+    const server = await serve(path.dirname(path.resolve(pageFile)));
+    try {
+      await step('served over HTTP', async () => {
+        const served = `http://127.0.0.1:${server.address().port}/`;
+        await page.goto(served);
+        await waitForScreen(page, screens.title, 'title');
+      });
+    } finally {
+      server.close();
+    }
     const note = await page.textContent('#note');
     if (!/physician/.test(note) || !/Thymewise \d+\.\d+\.\d+/.test(note))
       throw new Error(`the page's note says "${note}"`);
