@@ -73,9 +73,23 @@ std::optional<Key> characterKey(const WebKeyEvent& event, char32_t character) {
     return Key::character(*code);
 }
 
+// The letter or digit a key has on a US keyboard, from its place: "KeyH" is h.
+std::optional<char32_t> keyOfPlace(std::string_view code) {
+    if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z')
+        return static_cast<char32_t>(code[3] - 'A' + 'a');
+    if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9')
+        return static_cast<char32_t>(code[5]);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Key> translateWebKey(const WebKeyEvent& event) {
+    const bool altAlone = event.alt && !event.ctrl && !event.altGraph;
+    if (altAlone) {
+        if (std::optional<char32_t> place = keyOfPlace(event.code))
+            return altKey(Key::character(*place));
+    }
     std::optional<Key> key;
     if (std::optional<char32_t> character = singleCharacter(event.key))
         key = characterKey(event, *character);
@@ -83,7 +97,6 @@ std::optional<Key> translateWebKey(const WebKeyEvent& event) {
         key = Key::scanCode(scan::backTab);
     else
         key = namedKey(event.key);
-    const bool altAlone = event.alt && !event.ctrl && !event.altGraph;
     const bool plainKey = key && (key->kind == Key::Kind::Char || key->kind == Key::Kind::Scan);
     if (!plainKey || !altAlone) return key;
     return altKey(*key);

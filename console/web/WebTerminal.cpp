@@ -11,8 +11,10 @@
 
 // The page's side of these calls is in page.js.
 
-// The next key pressed as its key value and modifiers (WebKeyModifier bits), or -1 for none.
-EM_JS(int, takePageKey, (char* key, int size), { return thymewisePage.takeKey(key, size); });
+// The next key pressed as its key value, its place and its modifiers (WebKeyModifier bits), or
+// -1 for none.
+EM_JS(int, takePageKey, (char* key, char* code, int size),
+      { return thymewisePage.takeKey(key, code, size); });
 EM_JS(void, showPage, (const char* rows, int cursorRow, int cursorColumn, int cursor),
       { thymewisePage.show(UTF8ToString(rows), cursorRow, cursorColumn, cursor); });
 EM_ASYNC_JS(void, waitForPageKey, (), { await thymewisePage.keyPressed(); });
@@ -46,10 +48,12 @@ WebTerminal::~WebTerminal() { endPage(); }
 
 std::optional<Key> WebTerminal::readKey() {
     std::array<char, 64> name{};
+    std::array<char, 64> place{};
     for (;;) {
-        const int modifiers = takePageKey(name.data(), static_cast<int>(name.size()));
+        const int modifiers = takePageKey(name.data(), place.data(), static_cast<int>(name.size()));
         if (modifiers < 0) return std::nullopt;
         const WebKeyEvent event{.key = name.data(),
+                                .code = place.data(),
                                 .ctrl = (modifiers & ctrl) != 0,
                                 .alt = (modifiers & alt) != 0,
                                 .shift = (modifiers & shift) != 0,

@@ -62,7 +62,7 @@ var thymewisePage = (function () {
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');
     var modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) |
                     (event.shiftKey ? 4 : 0) | (altGraph ? 8 : 0);
-    keys.push([event.key, modifiers]);
+    keys.push([event.key, event.code, modifiers]);
     if (!browserKey(event)) event.preventDefault();
     if (wakeProgram) {
       var wake = wakeProgram;
@@ -72,11 +72,12 @@ var thymewisePage = (function () {
   });
 
   return {
-    takeKey: function (buffer, size) {
+    takeKey: function (name, place, size) {
       if (keys.length === 0) return -1;
       var key = keys.shift();
-      stringToUTF8(key[0], buffer, size);
-      return key[1];
+      stringToUTF8(key[0], name, size);
+      stringToUTF8(key[1], place, size);
+      return key[2];
     },
     keyPressed: function () {
       if (keys.length > 0) return Promise.resolve();

@@ -19,7 +19,9 @@ void PrintTo(const Translation& translation, std::ostream* os) { *os << translat
 
 WebKeyEvent plain(std::string_view key) { return {.key = key}; }
 WebKeyEvent ctrl(std::string_view key) { return {.key = key, .ctrl = true}; }
-WebKeyEvent alt(std::string_view key) { return {.key = key, .alt = true}; }
+WebKeyEvent alt(std::string_view key, std::string_view code = "") {
+    return {.key = key, .code = code, .alt = true};
+}
 WebKeyEvent shift(std::string_view key) { return {.key = key, .shift = true}; }
 WebKeyEvent altGraph(std::string_view key) {
     return {.key = key, .ctrl = true, .alt = true, .altGraph = true};
@@ -66,8 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, WebKeyEventsTest, ::testing::Values(
     Translation{"CtrlZ", ctrl("z"), ch(26)},
     Translation{"CtrlWithADigitGivesNothing", ctrl("1"), std::nullopt},
     Translation{"CtrlBreak", ctrl("Cancel"), keys::ctrlBreak},
-    Translation{"AltLetter", alt("h"), sc(35)},
-    Translation{"AltDigit", alt("1"), sc(120)},
+    Translation{"AltLetter", alt("h", "KeyH"), sc(35)},
+    Translation{"AltShiftedLetter", alt("H", "KeyH"), sc(35)},
+    Translation{"OptionLetterOnAMac", alt("˙", "KeyH"), sc(35)},
+    Translation{"AltDigit", alt("1", "Digit1"), sc(120)},
+    Translation{"AltPunctuation", alt(";", "Semicolon"), sc(39)},
+    Translation{"AltWithoutAPlace", alt("h"), sc(35)},
     Translation{"AltArrow", alt("ArrowUp"), sc(152)},
     Translation{"AltF1", alt("F1"), sc(104)},
     Translation{"AltGrTypesItsCharacter", altGraph("@"), ch('@')},

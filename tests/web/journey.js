@@ -14,6 +14,16 @@ const screens = JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
 const pageUrl = pathToFileURL(path.resolve(pageFile)).href;
 
 const bells = (page) => page.evaluate(() => Number(document.getElementById('screen').dataset.bells || 0));
+// Where the page's cursor stands (1-based) and its form: '' hidden, 'line' or 'block'.
+const cursor = (page) => page.evaluate(() => {
+  const element = document.getElementById('cursor');
+  return [element.className, Number(element.style.getPropertyValue('--row')) + 1,
+    Number(element.style.getPropertyValue('--column')) + 1].join(' ');
+});
+async function expectCursor(page, expected) {
+  const shown = await cursor(page);
+  if (shown !== expected) throw new Error(`the cursor is "${shown}", not "${expected}"`);
+}
 const ended = (page) => page.evaluate(() => document.body.classList.contains('ended'));
 
 async function step(name, action) {
@@ -36,8 +46,11 @@ async function journey(page) {
   await step('menu after an arrow key', async () => {
     await page.keyboard.press('ArrowUp');
     await waitForScreen(page, screens.menu, 'menu');
+    if (!(await cursor(page)).startsWith(' ')) throw new Error('the cursor shows at the menu');
   });
-  await step('ailment list', async () => {
+  await step('Alt-H and F1 at the menu are keys of their own, then A opens the ailment list', async () => {
+    await page.keyboard.press('Alt+h');
+    await page.keyboard.press('F1');
     await page.keyboard.press('a');
     await waitForScreen(page, screens.ailmentList, 'ailment list');
   });
@@ -70,11 +83,15 @@ async function journey(page) {
     await enter(page, '68');
     await waitForScreen(page, screens.menu, 'menu');
   });
-  await step('Ctrl-C while typing a number is the break, and a key ends the program', async () => {
+  await step('editing keys, then Ctrl-C while typing a number is the break, and a key ends the program', async () => {
     await page.keyboard.press('a');
     await waitForScreen(page, screens.ailmentList, 'ailment list');
-    await page.keyboard.type('12');
-    await waitForScreen(page, screens.ailmentTyped, 'typed number');
+    await page.keyboard.type('912');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Delete');
+    await page.keyboard.press('End');
+    await waitForScreen(page, screens.ailmentTyped, 'typed number, edited');
+    await expectCursor(page, 'line 22 55');
     await page.keyboard.press('Control+c');
     await waitForScreen(page, screens.broken, 'break');
     if (await ended(page)) throw new Error('the page ended before the key after the break');
