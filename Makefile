@@ -115,7 +115,7 @@ bench-build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target terminal_bench micro_bench lookup_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang $(BUILD)-windows
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang $(BUILD)-windows $(BUILD)-web
 
 # The program measured in a terminal beside dialog and whiptail, and microbenchmarks of its
 # hot pieces (docs/performance.md). BENCH_ARGS go to terminal_bench, MICRO_ARGS to micro_bench.
