@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Unknown{"unset", "TERM", "thymewise: TERM is not set; drew with xterm-256color"},
         Unknown{"kitty", "TERM=xterm-kitty",
-                "thymewise: TERM xterm-kitty is unknown here; drew with xterm-256color"}),
+                "thymewise: TERM xterm-kitty is unknown here; drew with xterm-256color"},
+        // A name no machine describes, so that the fallback is tested where kitty's is installed.
+        Unknown{"invented", "TERM=herbal-tea-9000",
+                "thymewise: TERM herbal-tea-9000 is unknown here; drew with xterm-256color"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Program, OnATerminalThatCannotMoveTheCursorSaysSoAndLeavesItAlone) {
