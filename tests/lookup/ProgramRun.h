@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@ struct RunOptions {
     // NAME=VALUE sets a variable, a bare NAME removes it.
     std::vector<std::string> env;
     bool outputClosed = false;  // standard output a pipe whose reader has already gone
+    // Past it the program and its process group are killed and the test fails with what
+    // they wrote.
+    std::chrono::milliseconds limit{60000};
 };
 
 // Runs argv (argv[0] a path) with standard input /dev/null and standard output and error pipes,
-// reading both until the program has closed them, and then its end.
+// reading both until the program has closed them and ended, within options.limit.
 ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& options = {});
 
 }  // namespace thymewise::testing
