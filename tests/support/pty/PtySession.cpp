@@ -123,6 +123,16 @@ bool PtySession::waitForText(std::string_view text, Millis timeout) {
     return waitFor([&] { return contains(text); }, timeout);
 }
 
+bool PtySession::waitForStable(Millis quiet, Millis timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!child_.hungUp()) {
+        const auto quietEnd = Clock::now() + quiet;
+        if (quietEnd > deadline) return false;
+        if (readAndAnswer(quietEnd) == 0) return true;
+    }
+    return true;
+}
+
 std::optional<ExitResult> PtySession::waitForExit(Millis timeout) {
     const auto deadline = Clock::now() + timeout;
     while (!child_.reap()) {

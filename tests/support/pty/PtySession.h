@@ -20,6 +20,7 @@ class PtySession {
 public:
     using Millis = std::chrono::milliseconds;
     static constexpr Millis defaultTimeout{5000};
+    static constexpr Millis defaultQuiet{100};
 
     struct Options {
         int rows = 25;
@@ -43,6 +44,9 @@ public:
     bool sendAndWaitUntilRead(std::string_view bytes, Millis timeout = defaultTimeout);
     bool waitFor(const std::function<bool()>& done, Millis timeout = defaultTimeout);
     bool waitForText(std::string_view text, Millis timeout = defaultTimeout);  // within one row
+    // True once no output has arrived for quiet (or none can arrive any more): only where
+    // nothing the program shows can say it is done, as each use says.
+    bool waitForStable(Millis quiet = defaultQuiet, Millis timeout = defaultTimeout);
 
     const VtScreen& terminal() const { return screen_; }
     std::vector<std::string> rows() const { return screen_.rows(); }
