@@ -45,14 +45,14 @@ for run in $(seq "$RUNS"); do
 done
 
 echo
-printf '%-78s %5s %8s\n' test runs failures
+printf '%-90s %5s %8s\n' test runs failures
 cat "$logs"/*.log | awk '
     /^\[       OK \] .* \([0-9]+ ms\)$/ { name = $4; sub(/,$/, "", name); runs[name]++ }
     /^\[  FAILED  \] .* \([0-9]+ ms\)$/ {
         name = $4; sub(/,$/, "", name); runs[name]++; failures[name]++
     }
     END {
-        for (name in runs) printf "%-78s %5d %8d\n", name, runs[name], failures[name]
+        for (name in runs) printf "%-90s %5d %8d\n", name, runs[name], failures[name]
     }' | sort
 total=$(cat "$logs"/*.log | grep -c '^\[  FAILED  \] .* ([0-9]* ms)$' || true)
 echo "$total failed test runs, $broken broken suite runs"
