@@ -7,7 +7,10 @@
 
 namespace thymewise {
 
-void Console::clearScreen() { display_.clear(); }
+void Console::clearScreen() {
+    display_.clear();
+    lastAnswer_.reset();
+}
 
 void Console::locate(int row, int column) { display_.locate(row, column); }
 
@@ -40,6 +43,11 @@ float Console::inputNumber(std::string_view prompt) {
     }
 }
 
+void Console::eraseLastAnswer() {
+    if (lastAnswer_) blankTypedCells(display_, *lastAnswer_);
+    lastAnswer_.reset();
+}
+
 std::string Console::readLine() {
     LineEditor editor;
     LineView view(display_);
@@ -52,6 +60,7 @@ std::string Console::readLine() {
             display_.showCursor(false);
             view.placeCursorAtEnd(editor);
             if (result == EditResult::Break) breakOut();
+            lastAnswer_ = view.cells();
             return editor.text();
         }
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/Display.h"
+#include "console/LineView.h"
 #include "console/Terminal.h"
 
 namespace thymewise {
@@ -33,6 +34,9 @@ public:
     // Asks with prompt and "? " until a number is typed and ended with Enter.
     // Ctrl-C or Ctrl-Break while typing ends the program (throws ProgramEnd).
     float inputNumber(std::string_view prompt);
+    // Blanks the cells of the answer inputNumber last read, wherever scrolling has taken
+    // them, and nothing else: for a refused answer, before the question is asked again.
+    void eraseLastAnswer();
 
     const Display& display() const { return display_; }
 
@@ -43,6 +47,7 @@ private:
 
     Terminal& terminal_;
     Display display_;
+    std::optional<TypedCells> lastAnswer_;
 };
 
 }  // namespace thymewise

@@ -52,6 +52,7 @@ void Display::scrollUp() {
     auto textEnd = cells_.begin() + textRows * columns;
     std::copy(cells_.begin() + columns, textEnd, cells_.begin());
     std::fill(textEnd - columns, textEnd, blank);
+    ++scrolls_;
 }
 
 }  // namespace thymewise

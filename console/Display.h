@@ -37,6 +37,8 @@ public:
 
     // Moves rows 2-24 up one row and blanks row 24.
     void scrollUp();
+    // How often the text area has scrolled since the display was made.
+    std::uint64_t scrolls() const { return scrolls_; }
 
     // The row as code page 437 bytes, trailing blanks removed.
     std::string rowText(int row) const;
@@ -48,6 +50,7 @@ private:
     int cursorColumn_ = 1;
     bool cursorShown_ = false;
     bool cursorLarge_ = false;
+    std::uint64_t scrolls_ = 0;
 };
 
 }  // namespace thymewise

@@ -7,7 +7,19 @@ namespace thymewise {
 namespace {
 constexpr int textCells = Display::textRows * Display::columns;
 constexpr int allCells = Display::rows * Display::columns;
+// Typing that begins on row 25 stays on it; elsewhere it keeps to the text area.
+int regionEnd(int start) { return start >= textCells ? allCells : textCells; }
 }  // namespace
+
+void blankTypedCells(Display& display, const TypedCells& cells) {
+    int start = cells.start;
+    if (start < textCells) {
+        auto scrolled = std::min<std::uint64_t>(display.scrolls() - cells.scrolls, Display::rows);
+        start -= static_cast<int>(scrolled) * Display::columns;
+    }
+    for (int offset = std::max(start, 0); offset < start + cells.count; ++offset)
+        display.setCell(offset / Display::columns + 1, offset % Display::columns + 1, ' ');
+}
 
 LineView::LineView(Display& display)
     : display_(display),
@@ -19,7 +31,7 @@ void LineView::show(const LineEditor& editor) {
     int length = static_cast<int>(text.size());
     // Typing beyond row 24 scrolls the text area; a line typed on row 25 stays there, as
     // that row never scrolls, and what passes its end is not shown.
-    int end = start_ >= textCells ? allCells : textCells;
+    int end = regionEnd(start_);
     while (end == textCells && start_ + length > textCells) {
         display_.scrollUp();
         start_ -= Display::columns;
@@ -32,6 +44,11 @@ void LineView::show(const LineEditor& editor) {
     }
     shown_ = text.size();
     placeCursor(start_ + static_cast<int>(editor.cursor()), editor.cursor() == text.size());
+}
+
+TypedCells LineView::cells() const {
+    int count = std::min(static_cast<int>(shown_), regionEnd(start_) - start_);
+    return {start_, count, display_.scrolls()};
 }
 
 void LineView::placeCursorAtEnd(const LineEditor& editor) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/SafeText.h"
 #include "console/StartupError.h"
 
 namespace thymewise {
@@ -53,8 +54,8 @@ TerminalChoice chooseTerminal(const char* term,
         Description own = describe(name);
         if (own == Description::Usable) return {name, ""};
         if (own == Description::CannotPlace)
-            throw StartupError("terminal type '" + name + "' cannot move the cursor");
-        reason = "TERM " + name + " is unknown here";
+            throw StartupError("terminal type '" + safeText(name) + "' cannot move the cursor");
+        reason = "TERM " + safeText(name) + " is unknown here";
     }
     std::vector<std::string> types = fallbackTypes(name);
     for (const std::string& type : types) {

@@ -11,7 +11,7 @@ enum class Description { Missing, CannotPlace, Usable };
 // The terminal description to draw with.
 struct TerminalChoice {
     std::string type;
-    std::string note;  // why it is not TERM's own; empty when it is
+    std::string note;  // why it is not TERM's own, TERM shown safely; empty when it is
 };
 
 // TERM's own description when it is usable, else the first usable of the fallbacks: names

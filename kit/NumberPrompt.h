@@ -7,7 +7,7 @@
 namespace thymewise {
 
 // Asks at (row, column) until a number from 1 to maximum is entered; a value out of
-// range gets a beep and the question again from the same cell.
+// range gets a beep, its answer blanked, and the question again from the same cell.
 float promptForNumber(Console& console, int row, int column, std::string_view prompt,
                       float maximum);
 

@@ -1,5 +1,6 @@
 #include "lookup/Answers.h"
 
+#include "ailments/HerbCautions.h"
 #include "lookup/HerbLinks.h"
 #include "lookup/Names.h"
 #include "lookup/Paragraph.h"
@@ -31,7 +32,10 @@ std::string ailmentAnswer(const AilmentEntry& ailment, int width) {
         pages +=
             std::string(trimBlanks(herb->listLabel)) + " (" + std::to_string(herb->number) + ")";
     }
-    return answer + wrapText(pages, width);
+    answer += wrapText(pages, width);
+    for (std::string_view caution : cautionsNamedIn(ailment.herbsText))
+        answer += wrapText(caution, width);
+    return answer;
 }
 
 std::string herbAnswer(const HerbEntry& herb, int width) {

@@ -12,7 +12,8 @@ namespace thymewise {
 inline constexpr std::string_view physicianNotice =
     "This program is not intended to replace the services of a physician.";
 
-// A remedy: its heading, its herbs as the table has them, and the herbs that have a page.
+// A remedy: its heading, its herbs as the table has them, the herbs that have a page and the
+// cautions of the herbs it names, one paragraph each.
 std::string ailmentAnswer(const AilmentEntry& ailment, int width);
 
 // A herb: its title and its note as one paragraph set to width.

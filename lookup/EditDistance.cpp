@@ -1,14 +1,16 @@
 #include "lookup/EditDistance.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace thymewise {
 
-int editDistance(std::string_view from, std::string_view to) {
+namespace {
+
+// Three rows of the table: two back (for a swap), the last and the one being filled.
+int distanceIn(std::string_view from, std::string_view to, int* older, int* last, int* current) {
     const std::size_t width = to.size() + 1;
-    // Three rows of the table: two back (for a swap), the last and the one being filled.
-    std::vector<int> older(width), last(width), current(width);
     for (std::size_t j = 0; j < width; ++j) last[j] = static_cast<int>(j);
     for (std::size_t i = 1; i <= from.size(); ++i) {
         current[0] = static_cast<int>(i);
@@ -22,6 +24,19 @@ int editDistance(std::string_view from, std::string_view to) {
         std::swap(last, current);
     }
     return last[to.size()];
+}
+
+}  // namespace
+
+int editDistance(std::string_view from, std::string_view to) {
+    // The words of names are short: their rows fit on the stack.
+    constexpr std::size_t shortWidth = 32;
+    if (to.size() < shortWidth) {
+        std::array<int, shortWidth> older{}, last{}, current{};
+        return distanceIn(from, to, older.data(), last.data(), current.data());
+    }
+    std::vector<int> older(to.size() + 1), last(to.size() + 1), current(to.size() + 1);
+    return distanceIn(from, to, older.data(), last.data(), current.data());
 }
 
 }  // namespace thymewise

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lookup/Names.h"
+#include "lookup/OtherNames.h"
 
 namespace thymewise {
 
@@ -43,11 +44,16 @@ std::vector<std::string_view> remedyItems(std::string_view herbsText) {
 
 std::vector<const HerbEntry*> linkedHerbs(std::string_view herbsText) {
     std::vector<const HerbEntry*> herbs;
+    const auto link = [&](const HerbEntry& herb) {
+        if (std::ranges::find(herbs, &herb) == herbs.end()) herbs.push_back(&herb);
+    };
     for (std::string_view item : remedyItems(herbsText)) {
-        for (const HerbEntry& herb : herbTable) {
-            if (namedAtEitherEnd(item, herb.listLabel) &&
-                std::ranges::find(herbs, &herb) == herbs.end())
-                herbs.push_back(&herb);
+        for (const HerbEntry& herb : herbTable)
+            if (namedAtEitherEnd(item, herb.listLabel)) link(herb);
+        for (const OtherName& other : otherNames()) {
+            if (other.kind != NameKind::Herb || !namedAtEitherEnd(item, other.name)) continue;
+            for (int number : other.numbers)
+                if (number != 0) link(herbTable[number - 1]);
         }
     }
     return herbs;

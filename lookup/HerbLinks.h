@@ -12,7 +12,8 @@ namespace thymewise {
 std::vector<std::string_view> remedyItems(std::string_view herbsText);
 
 // The herbs that have a page, in the order the text names them, each once: an item names a
-// herb when its first or last words are the herb's name (namedAtEitherEnd).
+// herb when its first or last words are the herb's name or one of its other names
+// (namedAtEitherEnd; "Uva Ursi" is Bearberry).
 std::vector<const HerbEntry*> linkedHerbs(std::string_view herbsText);
 
 }  // namespace thymewise

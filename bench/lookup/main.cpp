@@ -1,5 +1,6 @@
 // Times a look-up from the shell as a whole process, `thymewise herb 35`, beside `cat` of a
-// file holding the same text: starting, answering and ending, taking turns run by run.
+// file holding the same text: starting, answering and ending, taking turns run by run. Then a
+// look-up of 500 characters beside one of one word that finds the same page.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,7 +30,8 @@ struct Options {
     int runs = 300;
 };
 
-constexpr double goal = 1.5;  // the look-up within this many times cat's time
+constexpr double goal = 1.5;      // the look-up within this many times cat's time
+constexpr double longGoal = 1.2;  // a 500-character query within this many times one word's
 
 // Runs argv with standard output to outPath and no input; its wall time in milliseconds.
 double timedRun(const std::vector<std::string>& argv, const std::string& outPath) {
@@ -59,6 +62,44 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
 }
 
+struct Timings {
+    std::vector<double> first, second;  // milliseconds, the warming runs left out
+};
+
+// Runs the two commands in turn, each first every other time, after 10 runs to warm the caches.
+Timings taking(const std::vector<std::string>& first, const std::vector<std::string>& second,
+               int runs) {
+    constexpr int warming = 10;
+    Timings timings;
+    for (int i = 0; i < runs + warming; ++i) {
+        const bool secondFirst = i % 2 == 1;
+        if (secondFirst) timings.second.push_back(timedRun(second, "/dev/null"));
+        timings.first.push_back(timedRun(first, "/dev/null"));
+        if (!secondFirst) timings.second.push_back(timedRun(second, "/dev/null"));
+    }
+    timings.first.erase(timings.first.begin(), timings.first.begin() + warming);
+    timings.second.erase(timings.second.begin(), timings.second.begin() + warming);
+    return timings;
+}
+
+void printRow(const std::string& command, const std::vector<double>& ms) {
+    std::printf("| %s | %.3f ms | %.3f ms |\n", command.c_str(), percentile(ms, 0.5),
+                percentile(ms, 0.9));
+}
+
+double medianRatio(const Timings& timings) {
+    return percentile(timings.first, 0.5) / percentile(timings.second, 0.5);
+}
+
+// "licorice root" over and over, then plant words, to 500 characters: every word is compared.
+std::string longQuery() {
+    std::string query = "licorice root";
+    while (query.size() + 14 <= 500) query += " licorice root";
+    for (const char* word : {" leaves", " tea", " oil", " bark", " seed"})
+        if (query.size() + std::strlen(word) <= 500) query += word;
+    return query;
+}
+
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -84,31 +125,33 @@ int main(int argc, char** argv) {
         fs::temp_directory_path() / ("lookup_bench_" + std::to_string(getpid()));
     const std::vector<std::string> lookUp = {options.program, "herb", "35"};
     const std::vector<std::string> cat = {"cat", answer.string()};
+    const std::string query = longQuery();
+    const std::vector<std::string> longLookUp = {options.program, "herb", query};
+    const std::vector<std::string> shortLookUp = {options.program, "herb", "licorice"};
     try {
         timedRun(lookUp, answer.string());  // the file cat copies holds the look-up's answer
-        std::vector<double> lookUpMs, catMs;
-        for (int i = 0; i < options.runs + 10; ++i) {
-            const bool catFirst = i % 2 == 1;
-            if (catFirst) catMs.push_back(timedRun(cat, "/dev/null"));
-            lookUpMs.push_back(timedRun(lookUp, "/dev/null"));
-            if (!catFirst) catMs.push_back(timedRun(cat, "/dev/null"));
-        }
+        const Timings beside = taking(lookUp, cat, options.runs);
         fs::remove(answer);
-        // The first runs warm the caches and are left out.
-        lookUpMs.erase(lookUpMs.begin(), lookUpMs.begin() + 10);
-        catMs.erase(catMs.begin(), catMs.begin() + 10);
-        const double ratio = percentile(lookUpMs, 0.5) / percentile(catMs, 0.5);
+        const double ratio = medianRatio(beside);
         std::printf("## Look-up from the shell\n\n");
         std::printf(
             "%d runs each, taking turns; wall time from spawn to exit, output to /dev/null.\n\n",
             options.runs);
         std::printf("| command | median | 90th percentile |\n|---|---|---|\n");
-        std::printf("| `thymewise herb 35` | %.3f ms | %.3f ms |\n", percentile(lookUpMs, 0.5),
-                    percentile(lookUpMs, 0.9));
-        std::printf("| `cat` of the same text | %.3f ms | %.3f ms |\n\n", percentile(catMs, 0.5),
-                    percentile(catMs, 0.9));
-        std::printf("Look-up / cat: %.2f (goal: at most %.1f) %s\n", ratio, goal,
+        printRow("`thymewise herb 35`", beside.first);
+        printRow("`cat` of the same text", beside.second);
+        std::printf("\nLook-up / cat: %.2f (goal: at most %.1f) %s\n\n", ratio, goal,
                     ratio <= goal ? "PASS" : "MISS");
+
+        const Timings lengths = taking(longLookUp, shortLookUp, options.runs);
+        const double longRatio = medianRatio(lengths);
+        std::printf("| command | median | 90th percentile |\n|---|---|---|\n");
+        printRow("`thymewise herb \"licorice root ... seed\"` (" + std::to_string(query.size()) +
+                     " characters)",
+                 lengths.first);
+        printRow("`thymewise herb licorice`", lengths.second);
+        std::printf("\n500 characters / one word: %.2f (goal: at most %.1f) %s\n", longRatio,
+                    longGoal, longRatio <= longGoal ? "PASS" : "MISS");
     } catch (const std::exception& error) {
         fs::remove(answer);
         std::cerr << "lookup_bench: " << error.what() << "\n";

@@ -30,8 +30,7 @@ std::vector<std::string> environmentFor(const TimedSession::Terminal& terminal,
                                         const WriteCounts* counts) {
     std::vector<std::string> env = {"TERM=" + terminal.type};
     if (counts != nullptr) {
-        env.push_back(counts->preload());
-        env.push_back(counts->file());
+        for (std::string& variable : counts->environment()) env.push_back(std::move(variable));
     }
     return env;
 }
@@ -104,7 +103,7 @@ Change TimedSession::result() const {
     change.ms = millisBetween(from_, last_);
     change.firstMs = bytes_ + pending_.size() > 0 ? millisBetween(from_, firstByte_) : 0;
     change.bytes = bytes_;
-    change.bound = lowerBound(before_, screen_->shot());
+    change.bound = testing::lowerBound(before_, screen_->shot());
     change.raw = raw_;
     return change;
 }

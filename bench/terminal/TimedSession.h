@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/terminal/ByteBound.h"
 #include "bench/terminal/ProcStats.h"
-#include "bench/terminal/WriteCounts.h"
+#include "tests/support/output/ByteBound.h"
+#include "tests/support/output/WriteCounts.h"
 #include "tests/support/pty/PtyChild.h"
 #include "tests/support/pty/VtScreen.h"
 
@@ -17,7 +17,10 @@ namespace thymewise::bench {
 
 using pty::Clock;
 using pty::PtyChild;
+using pty::ScreenShot;
 using pty::VtScreen;
+using testing::ByteBound;
+using testing::WriteCounts;
 
 using Millis = std::chrono::milliseconds;
 

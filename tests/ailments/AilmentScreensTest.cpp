@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "ailments/AilmentList.h"
 #include "ailments/AilmentTable.h"
 #include "ailments/RemedyPage.h"
@@ -57,14 +60,53 @@ TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     terminal.type("10.0\n").pause().type("x");
     EXPECT_EQ(showAilmentList(console), ScreenId::AilmentList);
     EXPECT_EQ(terminal.bells(), 5);
-    // Each refusal asked again in place, over the refused answer: "2.5" typed over
-    // "70.01" leaves "2.501" showing, and nothing else on the screen changed.
+    // Each refusal asked again in place, its answer blanked and nothing else changed: the
+    // list as it was drawn.
     const std::vector<Display>& shown = terminal.shown();
     ASSERT_EQ(shown.size(), 6u);
-    std::vector<std::string> afterRefusals = testing::ailmentListScreen;
-    testing::overlay(afterRefusals, 22, 53, "2.501");
-    EXPECT_TRUE(screenIs(shown[4], afterRefusals));
+    EXPECT_TRUE(screenIs(shown[4], testing::ailmentListScreen));
     EXPECT_TRUE(screenIs(shown[5], testing::remedyPageScreen(ailmentTable[9])));
+}
+
+// Every page shows the cautions written for it in rows 14-18, inside the frame and under the
+// heading, and nothing else changes: a page that names none of those herbs is as it always was.
+TEST_F(AilmentScreensTest, EveryRemedyPageShowsTheCautionsOfTheHerbsItNames) {
+    ASSERT_EQ(testing::remedyCautionRows.size(), std::size_t(ailmentCount));
+    for (const AilmentEntry& entry : ailmentTable) {
+        SCOPED_TRACE(entry.number);
+        const std::vector<std::string>& cautions = testing::remedyCautionRows.at(entry.number);
+        EXPECT_LE(cautions.size(), 5u);
+        for (const std::string& line : cautions) EXPECT_LE(8 + line.size() - 1, 79u) << line;
+        terminal.pause().type(" ");
+        showRemedyPage(console, entry);
+        EXPECT_TRUE(screenIs(terminal.shown().back(), testing::remedyPageScreen(entry)));
+    }
+}
+
+// The pages whose cautions name each of the herbs that can do serious harm, as the remedies
+// name them under whatever spelling.
+TEST(RemedyCautions, ReachEveryPageThatNamesAHerbThatCanDoSeriousHarm) {
+    struct Herb {
+        std::string caution;
+        std::set<int> pages;
+    };
+    for (const Herb& herb : {
+             Herb{"Caution: chaparral", {1, 6, 9, 10, 19, 45}},
+             Herb{"Caution: sassafras", {1, 8, 10, 16, 20, 33, 53}},
+             Herb{"Caution: comfrey", {5, 9, 11, 15, 18, 28, 45, 48, 50, 54, 56, 59, 63}},
+             Herb{"Caution: mistletoe", {7, 13, 32, 36, 49, 52, 66}},
+             Herb{"Caution: lobelia", {18, 23, 25}},
+             Herb{"Caution: blue cohosh", {46}},
+             Herb{"Caution: goldenseal", {8,  11, 12, 13, 14, 15, 17, 21, 30, 31, 32, 36,
+                                          40, 41, 45, 50, 51, 53, 55, 57, 62, 63, 64}},
+             Herb{"Caution: St. John's wort", {2, 22, 29, 44}},
+         }) {
+        std::set<int> pages;
+        for (const auto& [number, rows] : testing::remedyCautionRows)
+            for (const std::string& row : rows)
+                if (row.find(herb.caution) != std::string::npos) pages.insert(number);
+        EXPECT_EQ(pages, herb.pages) << herb.caution;
+    }
 }
 
 }  // namespace

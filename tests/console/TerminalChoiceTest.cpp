@@ -50,6 +50,8 @@ const std::map<std::string, Description> debianBase = {
     {"vt100", usable}, {"xterm-256color", usable},
 };
 
+const std::string longTerm(10000, 'x');
+
 INSTANTIATE_TEST_SUITE_P(
     Console, ChooseTerminal,
     ::testing::Values(
@@ -74,6 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
              "ansi",
              "TERM wezterm is unknown here; drew with ansi"},
         Case{"dumb", "dumb", debianBase, "", "terminal type 'dumb' cannot move the cursor"},
+        // TERM as a message shows it: no control reaches the terminal, and no more than a
+        // line of it.
+        Case{"controls_replaced", "x\x1b]0;PWNED\x07", debianBase, "xterm-256color",
+             "TERM x?]0;PWNED? is unknown here; drew with xterm-256color"},
+        Case{"long_cut", longTerm.c_str(), debianBase, "xterm-256color",
+             "TERM " + std::string(40, 'x') + "... is unknown here; drew with xterm-256color"},
+        Case{"controls_replaced_when_refused",
+             "\x1b[2J",
+             {{"\x1b[2J", cannotPlace}},
+             "",
+             "terminal type '?[2J' cannot move the cursor"},
         Case{"nothing_usable",
              "alacritty",
              {{"dumb", cannotPlace}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -27,6 +28,15 @@ inline const std::string shellLine = "the shell was here";
 inline PtySession start(PtySession::Options options = {}) {
     return PtySession({"/bin/sh", "-c", "echo '" + shellLine + "'; exec " + program},
                       std::move(options));
+}
+
+// Whether terminfo, looked up with these changes to the environment (NAME=VALUE each),
+// describes the terminal type.
+inline bool describedHere(const std::string& type, const std::vector<std::string>& env = {}) {
+    std::string command;
+    for (const std::string& variable : env) command += variable + " ";
+    command += "infocmp " + type + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
 }
 
 // The terminal modes of a pseudo-terminal nobody has touched.

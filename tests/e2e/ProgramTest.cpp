@@ -112,6 +112,20 @@ TEST(Program, RedoFromStartLandsBelowThePrompt) {
     EXPECT_TRUE(session.waitFor([&] { return session.cursor() == std::make_pair(24, 24); }));
 }
 
+TEST(Program, ARefusedNumberIsErasedSoTheRowShowsWhatIsRead) {
+    PtySession session = start();
+    toAilmentPrompt(session);
+    session.send("99\r");
+    ASSERT_TRUE(session.waitFor([&] { return session.bells() == 1; })) << session.bells();
+    ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
+    session.send("1");
+    std::vector<std::string> typed = testing::ailmentListScreen;
+    testing::overlay(typed, 22, 53, "1");
+    ASSERT_TRUE(showsScreen(session, typed));
+    session.send("\r");
+    EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(ailmentTable[0])));
+}
+
 struct ExitPath {
     const char* name;
     void (*leave)(PtySession&);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@ namespace {
 std::vector<std::string> systemDescriptionsOnly(const testing::ScratchDir& empty) {
     const std::string dir = empty.path().string();
     return {"TERMINFO=" + dir, "TERMINFO_DIRS=" + dir, "HOME=" + dir};
-}
-
-bool describedHere(const std::string& type, const std::vector<std::string>& env) {
-    std::string command;
-    for (const std::string& variable : env) command += variable + " ";
-    command += "infocmp " + type + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
 }
 
 struct Unknown {
@@ -64,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "thymewise: TERM xterm-kitty is unknown here; drew with xterm-256color"},
         // A name no machine describes, so that the fallback is tested where kitty's is installed.
         Unknown{"invented", "TERM=herbal-tea-9000",
-                "thymewise: TERM herbal-tea-9000 is unknown here; drew with xterm-256color"}),
+                "thymewise: TERM herbal-tea-9000 is unknown here; drew with xterm-256color"},
+        // Raw, the escape would clear the screen, the shell's line with it.
+        Unknown{"escape", "TERM=x\x1b[2J",
+                "thymewise: TERM x?[2J is unknown here; drew with xterm-256color"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Program, OnATerminalThatCannotMoveTheCursorSaysSoAndLeavesItAlone) {

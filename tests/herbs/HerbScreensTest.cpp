@@ -82,7 +82,9 @@ TEST_F(HerbScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     const std::vector<Display>& shown = terminal.shown();
     ASSERT_EQ(shown.size(), 5u);
     std::vector<std::string> afterRefusals = testing::herbListScreen;
-    testing::overlay(afterRefusals, 22, 51, "2.501");  // typed over "68.01"
+    // Each refused answer blanked, as typing over the frame's row left it: blanks where the
+    // longest, "68.01", stood, and nothing else changed.
+    testing::overlay(afterRefusals, 22, 51, "     ");
     EXPECT_TRUE(screenIs(shown[3], afterRefusals));
     EXPECT_TRUE(screenIs(shown[4], testing::herbPageScreen(herbTable[39])));
     EXPECT_EQ(shown[4].rowText(3).substr(34, 10), "RED CLOVER");

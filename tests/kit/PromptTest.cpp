@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "console/ScriptedTerminal.h"
 #include "kit/NumberPrompt.h"
 #include "kit/Pause.h"
@@ -50,17 +54,38 @@ TEST_F(PromptTest, OutOfRangeBeepsOnceAndAsksAgainInPlaceWithoutRedrawing) {
         EXPECT_EQ(ask(70), 2) << refused;
         EXPECT_EQ(terminal.bells() - bellsBefore, 1) << refused;
         EXPECT_EQ(console.display().rowText(3), "the list") << refused;
-        // The prompt came again over itself; the refused answer's tail may show.
-        std::string row22 = console.display().rowText(22);
-        EXPECT_EQ(row22.substr(29, 24), "What Is Your Ailment ? 2") << refused;
+        // The prompt came again over itself, the refused answer gone.
+        EXPECT_EQ(console.display().rowText(22), std::string(29, ' ') + "What Is Your Ailment ? 2")
+            << refused;
         EXPECT_EQ(console.display().rowText(23), "") << refused;
     }
 }
 
-TEST_F(PromptTest, RefusedAnswerStaysVisibleUntilTypedOver) {
-    terminal.type("500\n").type("7\n");
-    EXPECT_EQ(ask(70), 7);
-    EXPECT_EQ(console.display().rowText(22), std::string(29, ' ') + "What Is Your Ailment ? 700");
+TEST_F(PromptTest, RefusedAnswerIsBlankedWhereverItStandsWhenAskedAgain) {
+    struct Case {
+        const char* name;
+        int row;
+        std::string refused;
+        std::vector<std::pair<int, std::string>> rows;  // (row, text from column 1)
+    };
+    const std::string question = std::string(29, ' ') + "What Is Your Ailment ?";
+    for (const Case& c : {
+             Case{"shorter answer after", 22, "500", {{22, question + " 7"}}},
+             Case{"refused answer wrapped onto the next row",
+                  22,
+                  std::string(38, '0') + "99",
+                  {{22, question + " 7"}}},
+             // Each Enter on row 24 scrolls the text area: the refused answer is blanked a
+             // row above the question asked again.
+             Case{"refused answer scrolled up", 24, "99", {{22, question}, {23, question + " 7"}}},
+         }) {
+        console.clearScreen();
+        terminal.type(c.refused + "\n").type("7\n");
+        EXPECT_EQ(promptForNumber(console, c.row, 30, "What Is Your Ailment ", 70), 7) << c.name;
+        std::vector<std::string> expected = testing::blankScreen();
+        for (const auto& [row, text] : c.rows) testing::overlay(expected, row, 1, text);
+        EXPECT_TRUE(testing::screenIs(console.display(), expected)) << c.name;
+    }
 }
 
 TEST_F(PromptTest, MaximumOf68RefusesItsNeighbours) {
@@ -77,7 +102,7 @@ TEST_F(PromptTest, AfterRedoAnOutOfRangeNumberReturnsToTheOwnCell) {
     const Display& d = console.display();
     EXPECT_EQ(d.rowText(20), std::string(29, ' ') + "What Is Your Ailment ? abc");
     EXPECT_EQ(d.rowText(22), "Redo from start" + std::string(14, ' ') + "What Is Your Ailment ? 5");
-    EXPECT_EQ(d.rowText(23), "What Is Your Ailment ? 0");
+    EXPECT_EQ(d.rowText(23), "What Is Your Ailment ?");  // the refused 0 blanked
 }
 
 TEST_F(PromptTest, ChoiceRefusesFractionsLikeOutOfRange) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/lookup/ProgramRun.h"
+#include "tests/support/pty/PtySession.h"
 
 namespace thymewise::testing {
 namespace {
@@ -38,12 +41,46 @@ TEST(Completion, CompletesTheWordsThenTheNames) {
              Case{"thymewise ailment cramps", "[Cramps\\ \\(Leg\\)][Cramps\\ \\(Stomach\\)]"},
              Case{"thymewise ailment 'Cramps\\ \\(S'", "[Cramps\\ \\(Stomach\\)]"},
              Case{"thymewise ailment h/b", "[H/Blood\\ Press]"},
+             // Inside an open quote readline completes what follows the quote and closes
+             // it: the name as it is, no backslashes.
+             Case{"thymewise herb '\"red c'", "[Red Clover]"},
+             Case{"thymewise herb \"'red c\"", "[Red Clover]"},
+             Case{"thymewise ailment '\"cramps'", "[Cramps (Leg)][Cramps (Stomach)]"},
+             Case{"thymewise herb red '\"c'", "[Clover]"},
+             Case{"thymewise herb 'red\\ \"c'", "[Clover]"},
+             Case{"thymewise herb '\"red c\"'", "[Red\\ Clover]"},  // closed: the whole word
              Case{"thymewise ailment xyz", "[]"},
              Case{"thymewise fish ''", "[]"},
          }) {
         const ProgramRun run = complete(c.words);
         EXPECT_EQ(run.status, 0) << c.words << "\n" << run.errors;
         EXPECT_EQ(run.output, c.replies) << c.words;
+    }
+}
+
+// Bash itself at its prompt in a terminal, the completion loaded and the program on PATH:
+// what Tab leaves on the line.
+TEST(Completion, TabInsideQuotesGivesTheNameAsItIsAndBashClosesTheQuote) {
+    const std::string programDir = std::filesystem::path(THYMEWISE_PROGRAM).parent_path();
+    const char* path = std::getenv("PATH");
+    const std::vector<std::string> env = {"PS1=$ ", "INPUTRC=/dev/null", "HISTFILE=/dev/null",
+                                          "PATH=" + programDir + ":" + (path ? path : "/usr/bin")};
+    struct Case {
+        std::string typed;
+        std::string line;
+    };
+    for (const Case& c : {
+             Case{"thymewise herb \"red c", "$ thymewise herb \"Red Clover\""},
+             Case{"thymewise herb 'red c", "$ thymewise herb 'Red Clover'"},
+             Case{"thymewise ailment \"cramps", "$ thymewise ailment \"Cramps ("},  // two names
+         }) {
+        pty::PtySession bash({"/bin/bash", "--norc", "--noprofile", "-i"}, {.env = env});
+        // Each line sent at a prompt, so that the terminal does not echo it ahead of bash.
+        ASSERT_TRUE(bash.waitFor([&] { return bash.row(1) == "$"; })) << bash.screen();
+        bash.send("source '" THYMEWISE_COMPLETION "'\n");
+        ASSERT_TRUE(bash.waitFor([&] { return bash.row(2) == "$"; })) << bash.screen();
+        bash.send(c.typed + "\t");
+        EXPECT_TRUE(bash.waitFor([&] { return bash.row(2) == c.line; })) << bash.screen();
     }
 }
 

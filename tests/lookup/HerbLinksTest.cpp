@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
+#include "lookup/CommandLine.h"
 #include "lookup/HerbLinks.h"
 
 namespace thymewise {
@@ -11,75 +12,75 @@ namespace {
 
 // For every remedy, the herb pages its herbs text leads to, worked out by hand.
 const std::vector<std::vector<int>> linksByHand = {
-    {24},              // 1 Acne
-    {33},              // 2 After Pain
-    {29},              // 3 Age Spots: "Licorice is Recommended"
-    {60, 24},          // 4 Aging
-    {39, 24, 57},      // 5 Anemia
-    {18, 1},           // 6 Arthritis: "Aloe Vera"
-    {24, 56, 45},      // 7 Asthma
-    {56, 10, 24},      // 8 Bladder: "Golden Seal"
-    {39, 24, 57},      // 9 Blood Purifier
-    {43, 6},           // 10 Boils
-    {57, 10, 24, 6},   // 11 Bowels: "Comfrey Root"
-    {10, 4, 18},       // 12 Canker Sores
-    {6, 10},           // 13 Circulation
-    {6, 10},           // 14 Cleansing
-    {57, 10, 29},      // 15 Colds
-    {22, 43},          // 16 Colic
-    {60, 10, 6},       // 17 Constipation
-    {29, 57, 60},      // 18 Coughs
-    {1, 24, 56},       // 19 Cramps (Leg)
-    {34, 43},          // 20 Cramps (Stomach)
-    {10, 24, 6},       // 21 Diabetes
-    {67, 34},          // 22 Diarrhea
-    {43},              // 23 Digestive Aid: not Mint for "Peppermint"
-    {24},              // 24 Diuretic
-    {58, 18},          // 25 Ear Infection: "Yellow Dock"
-    {60, 24, 58},      // 26 Endurance: "Yellod Dock"
-    {60},              // 27 Energy
-    {57, 60, 24},      // 28 Fatigue (Mental)
-    {33},              // 29 Female Complaints
-    {26, 10, 22, 34},  // 30 Fever
-    {10, 43, 67},      // 31 Flu
-    {10, 24, 58},      // 32 Gall Bladder
-    {22, 43, 34},      // 33 Gas Pains
-    {},                // 34 Hangover
-    {43, 22, 56, 34},  // 35 Headache
-    {10},              // 36 Heart
-    {22, 34},          // 37 Heartburn
-    {39, 26},          // 38 High Blood Pressure
-    {29},              // 39 Hypoglycemia: "Licorice Root"
-    {22, 43, 10},      // 40 Indigestion: "Ginger Root"
-    {39, 10},          // 41 Infection
-    {60, 29, 6},       // 42 Impotence
-    {56},              // 43 Insomnia
-    {24, 56},          // 44 Jaundice: "Barberry Bark or Root"
-    {10, 57},          // 45 Kidneys
-    {24, 58},          // 46 Liver
-    {24},              // 47 Low Blood Pressure
-    {34, 6, 57, 60},   // 48 Lungs: "Foenugreek and Thyme", "Comfrey with Fenugreek"
-    {33},              // 49 Menopause
-    {57, 10},          // 50 Nasal Passages
-    {10, 43, 22},      // 51 Nausea
-    {56},              // 52 Nervous Tension
-    {6, 10},           // 53 Obesity
-    {57, 22},          // 54 Pain
-    {10, 24},          // 55 Pancreas
-    {57},              // 56 Poultice: not "Slipery Elm" nor "Chickweek"
-    {60, 39, 10},      // 57 Prostate
-    {24, 6},           // 58 Psoriasis
-    {57},              // 59 Respiratory
-    {60},              // 60 Rheumatism
-    {67, 29, 60},      // 61 Sex Stimulant
-    {10, 39},          // 62 Sinus
-    {43, 10, 29, 57},  // 63 Sore Throat
-    {56, 24, 58, 10},  // 64 Spleen
-    {},                // 65 Thyroid
-    {56, 29, 24},      // 66 Tonic
-    {18},              // 67 Ulcers: nothing for "Juice from Red Potatoes"
-    {60, 29},          // 68 Vitality
-    {29},              // 69 Voice
+    {24},                  // 1 Acne
+    {33},                  // 2 After Pain
+    {29},                  // 3 Age Spots: "Licorice is Recommended"
+    {60, 24},              // 4 Aging
+    {39, 24, 57},          // 5 Anemia
+    {18, 1},               // 6 Arthritis: "Aloe Vera"
+    {39, 24, 56, 45},      // 7 Asthma: "Capsicum"
+    {56, 10, 24},          // 8 Bladder: "Golden Seal"
+    {39, 24, 57},          // 9 Blood Purifier
+    {43, 6},               // 10 Boils
+    {57, 10, 24, 6},       // 11 Bowels: "Comfrey Root"
+    {10, 4, 18},           // 12 Canker Sores
+    {39, 6, 10},           // 13 Circulation
+    {6, 10},               // 14 Cleansing
+    {57, 10, 29},          // 15 Colds
+    {22, 43},              // 16 Colic
+    {60, 10, 6},           // 17 Constipation
+    {29, 57, 60},          // 18 Coughs
+    {1, 24, 56},           // 19 Cramps (Leg)
+    {34, 43, 39},          // 20 Cramps (Stomach)
+    {10, 53, 24, 6, 39},   // 21 Diabetes: "Uva Ursi"
+    {67, 34},              // 22 Diarrhea
+    {43, 63},              // 23 Digestive Aid: "Peppermint"
+    {53, 24},              // 24 Diuretic: "Uva Ursa"
+    {58, 18},              // 25 Ear Infection: "Yellow Dock"
+    {60, 24, 58},          // 26 Endurance: "Yellod Dock"
+    {60, 39},              // 27 Energy
+    {57, 60, 24},          // 28 Fatigue (Mental)
+    {33, 53},              // 29 Female Complaints
+    {26, 10, 22, 34},      // 30 Fever
+    {10, 43, 67},          // 31 Flu
+    {10, 24, 58},          // 32 Gall Bladder
+    {22, 43, 34},          // 33 Gas Pains
+    {39},                  // 34 Hangover
+    {43, 22, 56, 34},      // 35 Headache
+    {39, 10},              // 36 Heart
+    {22, 34},              // 37 Heartburn
+    {39, 26},              // 38 High Blood Pressure
+    {29},                  // 39 Hypoglycemia: "Licorice Root"
+    {22, 43, 39, 10},      // 40 Indigestion: "Ginger Root"
+    {39, 10},              // 41 Infection
+    {60, 29, 6},           // 42 Impotence
+    {56},                  // 43 Insomnia
+    {24, 56},              // 44 Jaundice: "Barberry Bark or Root"
+    {39, 10, 57},          // 45 Kidneys
+    {53, 24, 58},          // 46 Liver
+    {24},                  // 47 Low Blood Pressure
+    {34, 6, 57, 60},       // 48 Lungs: "Foenugreek and Thyme", "Comfrey with Fenugreek"
+    {33},                  // 49 Menopause
+    {57, 10},              // 50 Nasal Passages
+    {10, 43, 22},          // 51 Nausea
+    {56},                  // 52 Nervous Tension
+    {6, 10, 53},           // 53 Obesity
+    {57, 22},              // 54 Pain
+    {10, 53, 24},          // 55 Pancreas
+    {67, 57, 6},           // 56 Poultice: "Slipery Elm", "Chickweek"
+    {60, 39, 10},          // 57 Prostate
+    {24, 6},               // 58 Psoriasis
+    {57},                  // 59 Respiratory
+    {60, 39},              // 60 Rheumatism
+    {67, 29, 60},          // 61 Sex Stimulant
+    {10, 39},              // 62 Sinus
+    {43, 10, 29, 57, 39},  // 63 Sore Throat
+    {56, 53, 24, 58, 10},  // 64 Spleen
+    {},                    // 65 Thyroid
+    {56, 29, 24},          // 66 Tonic
+    {18, 39},              // 67 Ulcers: nothing for "Juice from Red Potatoes"
+    {60, 29},              // 68 Vitality
+    {29},                  // 69 Voice
 };
 
 TEST(HerbLinks, EveryRemedyLeadsToTheHerbPagesWorkedOutByHand) {
@@ -107,6 +108,31 @@ TEST(HerbLinks, ItemsSplitAtCommasAndJoiningWordsOnly) {
                    {"Juice from Red Potatoes", "Borage", "Orris"}},
          }) {
         EXPECT_EQ(remedyItems(split.text), split.items) << split.text;
+    }
+}
+
+// The names the remedies give herbs that have a page under another name are names the look-up
+// finds those pages by.
+TEST(HerbLinks, TheRemediesNamesForAHerbFindItsPage) {
+    struct Named {
+        std::string_view name;
+        std::string_view title;
+    };
+    for (const Named& named : {
+             Named{"Capsicum", "CAYENNE"},
+             Named{"Uva Ursi", "BEARBERRY"},
+             Named{"Uva Ursa", "BEARBERRY"},
+             Named{"Peppermint", "MINT"},
+             Named{"Slipery Elm", "SLIPPERY ELM"},
+             Named{"Chickweek", "CHICKWEED"},
+             Named{"Golden Seal", "GOLDENSEAL"},
+             Named{"Yellow Dock", "DOCK"},
+         }) {
+        const std::string_view args[] = {"herb", named.name};
+        const LookupResult result = runCommandLine(args, 80);
+        EXPECT_EQ(result.status, 0) << named.name;
+        EXPECT_EQ(result.errors, "") << named.name;
+        EXPECT_TRUE(result.output.starts_with(std::string(named.title) + "\n")) << result.output;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "herbs/HerbTable.h"
 #include "lookup/Answers.h"
 #include "lookup/Names.h"
+#include "tests/ailments/Screens.h"
 #include "tests/lookup/ProgramRun.h"
 
 namespace thymewise::testing {
@@ -55,65 +56,148 @@ std::vector<std::string> answerHeadings(const std::string& output) {
 struct Query {
     std::vector<std::string> args;
     std::vector<std::string> headings;  // the answers' first lines, when something matches
-    std::string error;                  // the line on standard error, when nothing does
+    std::string error;  // the line on standard error: why nothing matches, or what was guessed
 };
 
+const std::string noHerbNumbered = "thymewise: no herb is numbered ";
+const std::string herbRange = "; the herbs are numbered 1 to 67";
+
 const std::vector<Query> queries = {
-    // numbers
+    // numbers, read as the number prompt reads them
     {{"ailment", "6"}, {"ARTHRITIS:"}, ""},
     {{"ailment", "69"}, {"VOICE:"}, ""},
     {{"herb", "42"}, {"ELECAMPANE"}, ""},
     {{"herb", "067"}, {"SLIPPERY ELM"}, ""},
-    {{"ailment", "70"}, {}, "thymewise: no ailment matches \"70\""},
-    {{"herb", "0"}, {}, "thymewise: no herb matches \"0\""},
-    {{"herb", "123456"}, {}, "thymewise: no herb matches \"123456\""},
-    // exact names, list label or heading, in any case; exact beats a longer name
+    {{"herb", "35.0"}, {"ANISE"}, ""},
+    {{"herb", "+35"}, {"ANISE"}, ""},
+    {{"herb", "3", "5"}, {"ANISE"}, ""},
+    {{"herb", "3.5E1"}, {"ANISE"}, ""},
+    {{"ailment", "70"},
+     {},
+     "thymewise: no ailment is numbered \"70\"; the ailments are numbered 1 to 69"},
+    {{"herb", "0"}, {}, noHerbNumbered + "\"0\"" + herbRange},
+    {{"herb", "123456"}, {}, noHerbNumbered + "\"123456\"" + herbRange},
+    {{"herb", "1e3"}, {}, noHerbNumbered + "\"1e3\"" + herbRange},
+    {{"herb", "1e99"}, {}, noHerbNumbered + "\"1e99\"" + herbRange},
+    {{"herb", "--", "-3"}, {}, noHerbNumbered + "\"-3\"" + herbRange},
+    {{"herb", "2.5"}, {}, "thymewise: \"2.5\" is not a whole number" + herbRange},
+    // exact names, list label or heading, in any case, blanks aside; exact beats a longer name
     {{"ailment", "arthritis"}, {"ARTHRITIS:"}, ""},
     {{"ailment", "PAIN"}, {"PAIN:"}, ""},
     {{"ailment", "high", "blood", "pressure"}, {"HIGH BLOOD PRESSURE:"}, ""},
     {{"ailment", "h/blood press"}, {"HIGH BLOOD PRESSURE:"}, ""},
     {{"ailment", "After Pain (Childbirth)"}, {"AFTER PAIN (Childbirth):"}, ""},
+    {{"ailment", "heart", "burn"}, {"HEARTBURN:"}, ""},
     {{"herb", "mint"}, {"MINT"}, ""},
     {{"herb", "  Lavender  "}, {"LAVENDER"}, ""},
+    {{"herb", "golden", "seal"}, {"GOLDENSEAL"}, ""},
     // the start of a name, or a whole word of it
     {{"ailment", "arth"}, {"ARTHRITIS:"}, ""},
     {{"herb", "bas"}, {"BASIL", "BASSWOOD"}, ""},
     {{"ailment", "cramps"}, {"CRAMPS (Leg):", "CRAMPS (Stomach):"}, ""},
-    {{"ailment", "blood"}, {"BLOOD PURIFIER:", "HIGH BLOOD PRESSURE:", "LOW BLOOD PRESSURE:"}, ""},
+    {{"ailment", "blood"},
+     {"BLOOD PURIFIER:", "HIGH BLOOD PRESSURE:", "HYPOGLYCEMIA:", "LOW BLOOD PRESSURE:"},
+     ""},  // "low blood sugar"
     {{"ailment", "sick"}, {"NAUSEA (Morning Sickness):"}, ""},
     {{"ailment", "leg"}, {"CRAMPS (Leg):"}, ""},
     {{"herb", "elm"}, {"SLIPPERY ELM"}, ""},
     {{"herb", "clover"}, {"RED CLOVER"}, ""},
+    // every word of the query a word of one name, in any order, singular or plural, with words
+    // for a part of a plant or a form of it aside
+    {{"ailment", "stomach", "cramps"}, {"CRAMPS (Stomach):"}, ""},
+    {{"ailment", "leg cramp"}, {"CRAMPS (Leg):"}, ""},
+    {{"ailment", "pressure", "blood", "low"}, {"LOW BLOOD PRESSURE:"}, ""},
+    {{"ailment", "kidney"}, {"KIDNEYS:"}, ""},
+    {{"herb", "licorice", "root"}, {"LICORICE"}, ""},
+    {{"herb", "Aloe", "Vera"}, {"ALOE"}, ""},
+    {{"herb", "mint", "tea"}, {"MINT"}, ""},
+    {{"herb", "ginger", "roots"}, {"GINGER"}, ""},
+    {{"herb", "dried", "mint"}, {}, "thymewise: no herb is named \"dried mint\"; nearest: Mint"},
+    // a word that no name has is never passed over
+    {{"herb", "milk", "thistle"},
+     {},
+     "thymewise: no herb is named \"milk thistle\"; nearest: Holy Thistle"},
+    {{"ailment", "hay fever"}, {}, "thymewise: no ailment is named \"hay fever\"; nearest: Fever"},
+    {{"ailment", "fever", "blister"},
+     {},
+     "thymewise: no ailment is named \"fever blister\"; nearest: Fever"},
+    // the words people use
+    {{"ailment", "stress"}, {"NERVOUS TENSION:"}, ""},
+    {{"ailment", "earache"}, {"EAR INFECTION:"}, ""},
+    {{"ailment", "liver", "spots"}, {"AGE SPOTS:"}, ""},
+    {{"ailment", "can't sleep"}, {"INSOMNIA:"}, ""},
+    {{"ailment", "sleep"}, {"INSOMNIA:"}, ""},
+    {{"ailment", "tired"}, {"ENERGY:", "FATIGUE (Mental):"}, ""},
+    {{"ailment", "hypertension"}, {"HIGH BLOOD PRESSURE:"}, ""},
+    {{"ailment", "influenza"}, {"FLU:"}, ""},
+    {{"ailment", "upset", "stomach"}, {"CRAMPS (Stomach):", "INDIGESTION:"}, ""},
+    {{"ailment", "stomach", "ache"}, {"CRAMPS (Stomach):", "INDIGESTION:"}, ""},
+    {{"ailment", "diarrhoea"}, {"DIARRHEA:"}, ""},
+    {{"herb", "peppermint"}, {"MINT"}, ""},
+    {{"herb", "uva", "ursi"}, {"BEARBERRY"}, ""},
+    {{"herb", "capsicum"}, {"CAYENNE"}, ""},
+    {{"herb", "liquorice"}, {"LICORICE"}, ""},
+    {{"herb", "yellow", "dock", "root"}, {"DOCK"}, ""},
+    {{"herb", "joe pye weed"}, {"GRAVELROOT"}, ""},
+    // several things at once, each of which must be found
+    {{"ailment", "cold", "and", "flu"}, {"COLDS:", "FLU:"}, ""},
+    {{"ailment", "stress,", "insomnia"}, {"INSOMNIA:", "NERVOUS TENSION:"}, ""},
+    {{"herb", "3", "&", "5"}, {"BEECH", "CARAWAY"}, ""},
+    {{"ailment", "colds", "or", "xyzzy"}, {}, "thymewise: no ailment is named \"xyzzy\""},
     // the table's own misspellings, found under either spelling
     {{"ailment", "respirtory"}, {"RESPIRATORY:"}, ""},
     {{"ailment", "respiratory"}, {"RESPIRATORY:"}, ""},
     {{"ailment", "nasual", "passages"}, {"NASAL PASSAGES:"}, ""},
     {{"ailment", "nasal", "passages"}, {"NASAL PASSAGES:"}, ""},
     {{"ailment", "poltice"}, {"POLTICE:"}, ""},
-    // the user's misspellings
-    {{"herb", "chamomille"}, {"CHAMOMILE"}, ""},
-    {{"herb", "echinacia"}, {"ECHINACEA"}, ""},
-    {{"herb", "golden", "seal"}, {"GOLDENSEAL"}, ""},
-    {{"ailment", "arthritus"}, {"ARTHRITIS:"}, ""},
-    {{"ailment", "insomina"}, {"INSOMNIA:"}, ""},
-    {{"ailment", "diarhea"}, {"DIARRHEA:"}, ""},
-    {{"ailment", "blod", "presure"}, {"HIGH BLOOD PRESSURE:", "LOW BLOOD PRESSURE:"}, ""},
-    {{"herb", "ginsong", "root"}, {"GINSENG"}, ""},
-    // a herb named as a remedy names it, by the first words or the last
-    {{"herb", "licorice", "root"}, {"LICORICE"}, ""},
-    {{"herb", "Aloe", "Vera"}, {"ALOE"}, ""},
-    {{"herb", "yellow", "dock"}, {"DOCK"}, ""},
-    {{"herb", "golden", "seal", "root"}, {"GOLDENSEAL"}, ""},
-    // nothing close enough: the nearest names, if any is near at all
-    {{"herb", "daisy"}, {}, "thymewise: no herb matches \"daisy\"; nearest: Basil, Anise, Bay"},
-    {{"ailment", "stomach", "ache"},
+    // the user's misspellings: shown, with a line that says it is a guess
+    {{"herb", "chamomille"},
+     {"CHAMOMILE"},
+     "thymewise: no herb is named \"chamomille\"; showing Chamomile"},
+    {{"herb", "echinacia"},
+     {"ECHINACEA"},
+     "thymewise: no herb is named \"echinacia\"; showing Echinacea"},
+    {{"ailment", "arthritus"},
+     {"ARTHRITIS:"},
+     "thymewise: no ailment is named \"arthritus\"; showing Arthritis"},
+    {{"ailment", "diarhea"},
+     {"DIARRHEA:"},
+     "thymewise: no ailment is named \"diarhea\"; showing Diarrhea"},
+    {{"herb", "ginsong", "root"},
+     {"GINSENG"},
+     "thymewise: no herb is named \"ginsong root\"; showing Ginseng"},
+    {{"herb", "golden", "sael"},
+     {"GOLDENSEAL"},
+     "thymewise: no herb is named \"golden sael\"; showing Goldenseal"},
+    {{"ailment", "infleunza"},
+     {"FLU:"},
+     "thymewise: no ailment is named \"infleunza\"; showing Flu"},
+    {{"ailment", "tird"},
+     {"ENERGY:", "FATIGUE (Mental):"},
+     "thymewise: no ailment is named \"tird\"; showing Energy, Fatigue (Mental)"},
+    // a guess between two names equally near is no answer
+    {{"ailment", "blod", "presure"},
      {},
-     "thymewise: no ailment matches \"stomach ache\"; nearest: Cramps (Stomach)"},
-    {{"ailment", "tooth", "ache"}, {}, "thymewise: no ailment matches \"tooth ache\""},
-    {{"herb", "xxx", "root"}, {}, "thymewise: no herb matches \"xxx root\""},
-    {{"herb", "x\x1b[2J"}, {}, "thymewise: no herb matches \"x?[2J\""},
-    {{"ailment", "xyzzy"}, {}, "thymewise: no ailment matches \"xyzzy\""},
-    {{"herb", "--", "-x"}, {}, "thymewise: no herb matches \"-x\""},
+     "thymewise: no ailment is named \"blod presure\"; nearest: H/Blood Press, L/Blood Press"},
+    {{"ailment", "crampz"},
+     {},
+     "thymewise: no ailment is named \"crampz\"; nearest: Cramps (Leg), Cramps (Stomach)"},
+    {{"ailment", "sprain"},
+     {},
+     "thymewise: no ailment is named \"sprain\"; nearest: Pain, After Pain, Female Complaints"},
+    // nothing near: names that share only letters with the query are not offered
+    {{"herb", "daisy"}, {}, "thymewise: no herb is named \"daisy\""},
+    {{"ailment", "tooth", "ache"},
+     {},
+     "thymewise: no ailment is named \"tooth ache\"; nearest: Cramps (Stomach), Ear Infection, "
+     "Indigestion"},
+    {{"herb", "xxx", "root"}, {}, "thymewise: no herb is named \"xxx root\""},
+    {{"herb", "x\x1b[2J"}, {}, "thymewise: no herb is named \"x?[2J\""},
+    {{"ailment", "xyzzy"}, {}, "thymewise: no ailment is named \"xyzzy\""},
+    {{"herb", "--", "-x"}, {}, "thymewise: no herb is named \"-x\""},
+    {{"herb", "what is good for a sore throat after a cold"},
+     {},
+     "thymewise: no herb is named \"what is good for a sore throat after a c...\""},
 };
 
 TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
@@ -122,17 +206,37 @@ TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
             SCOPED_TRACE(joined(query.args) + " " + term);
             const ProgramRun run = lookUp(query.args, term);
             ASSERT_TRUE(run.exited);
+            EXPECT_EQ(run.errors, query.error.empty() ? "" : query.error + "\n");
             if (query.headings.empty()) {
                 EXPECT_EQ(run.status, 1);
                 EXPECT_EQ(run.output, "");
-                EXPECT_EQ(run.errors, query.error + "\n");
             } else {
                 EXPECT_EQ(run.status, 0);
-                EXPECT_EQ(run.errors, "");
                 EXPECT_EQ(answerHeadings(run.output), query.headings) << run.output;
             }
             EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
         }
+    }
+}
+
+// Up to 500 characters are looked up; a longer query is refused at once, in one line.
+TEST(Lookup, ALongQueryIsRefusedAtOnce) {
+    std::string longest = "mints";
+    while (longest.size() < 500) longest.insert(0, "mint ");
+    ASSERT_EQ(longest.size(), 500u);
+    const ProgramRun answered = lookUp({"herb", longest});
+    EXPECT_EQ(answered.status, 0) << answered.errors;
+    EXPECT_EQ(answerHeadings(answered.output), std::vector<std::string>{"MINT"});
+
+    for (const std::string& query : {"x" + longest, std::string(100'000, 'a')}) {
+        const ProgramRun run = runProgram(
+            {program, "herb", query}, {.env = {"TERM=dumb"}, .deadline = std::chrono::seconds(1)});
+        ASSERT_TRUE(run.inTime) << "still running after a second: " << query.size();
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.errors, "thymewise: the query \"" + query.substr(0, 40) +
+                                  "...\" is too long: " + std::to_string(query.size()) +
+                                  " characters, at most 500\n");
     }
 }
 
@@ -145,12 +249,25 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
              Answer{"6",
                     "ARTHRITIS:\n"
                     "Chapparral, Yucca, Aloe Vera, Alfalfa, Black Cohosh, Valerian\n"
-                    "Herb pages: Aloe (18), Alfalfa (1)\n"},
-             Answer{"34", "HANGOVER:\nCapsicum, Wood Betony, Scullcap, Valerian Root.\n"},
+                    "Herb pages: Aloe (18), Alfalfa (1)\n"
+                    "Caution: chaparral has caused severe liver damage; do not take it.\n"
+                    "Caution: black cohosh may harm the liver; not in pregnancy or nursing.\n"},
+             Answer{"34",
+                    "HANGOVER:\n"
+                    "Capsicum, Wood Betony, Scullcap, Valerian Root.\n"
+                    "Herb pages: Cayenne (39)\n"
+                    "Caution: products sold as skullcap have been linked to liver damage.\n"},
+             Answer{"56",
+                    "POLTICE:\n"
+                    "Slipery Elm, Comfrey, Chickweek\n"
+                    "Herb pages: Slippery Elm (67), Comfrey (57), Chickweed (6)\n"
+                    "Caution: comfrey can damage the liver; never take it by mouth.\n"},
              Answer{"48",
                     "LUNGS:\n"
                     "Foenugreek and Thyme, Chickweed, Comfrey with Fenugreek, Ginseng\n"
-                    "Herb pages: Thyme (34), Chickweed (6), Comfrey (57), Ginseng (60)\n"},
+                    "Herb pages: Thyme (34), Chickweed (6), Comfrey (57), Ginseng (60)\n"
+                    "Caution: comfrey can damage the liver; never take it by mouth.\n"
+                    "Caution: ginseng may interact with blood thinners and diabetes drugs.\n"},
          }) {
         const ProgramRun run = lookUp({"ailment", answer.query});
         EXPECT_EQ(run.status, 0);
@@ -183,6 +300,39 @@ TEST(Lookup, EveryHerbNoteIsOneParagraphSetTo80Columns) {
         for (const NoteLine& line : herb.noteLines())
             stored += (stored.empty() ? "" : " ") + std::string(trimBlanks(line.text));
         EXPECT_EQ(paragraph, stored);
+    }
+}
+
+// Every remedy's cautions, the same as its page shows, come after its herb pages, each a
+// paragraph of its own beginning "Caution:", set to 80 columns in a pipe; then the notice.
+TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
+    for (const AilmentEntry& entry : ailmentTable) {
+        SCOPED_TRACE(entry.number);
+        const ProgramRun run = lookUp({"ailment", std::to_string(entry.number)});
+        ASSERT_EQ(run.status, 0);
+        std::vector<std::string> lines = split(run.output, "\n");
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[0], entry.heading);
+        EXPECT_EQ(lines[1], entry.herbsText);
+        ASSERT_EQ(lines.end()[-3], "");
+        EXPECT_EQ(lines.end()[-2] + "\n", physicianLine);
+        std::size_t line = 2;
+        if (lines[line].starts_with("Herb pages: "))
+            while (!lines[line].starts_with("Caution: ") && !lines[line].empty()) ++line;
+        std::string printed, shown;
+        for (; !lines[line].empty(); ++line) {
+            EXPECT_LE(lines[line].size(), 80u) << lines[line];
+            printed += (printed.empty()                        ? ""
+                        : lines[line].starts_with("Caution: ") ? "|"
+                                                               : " ") +
+                       lines[line];
+        }
+        for (const std::string& row : remedyCautionRows.at(entry.number))
+            shown += (shown.empty() ? "" : row.starts_with("Caution: ") ? "|" : " ") + row;
+        for (std::size_t at = shown.find("  Caution: "); at != std::string::npos;
+             at = shown.find("  Caution: "))
+            shown.replace(at, 2, "|");
+        EXPECT_EQ(printed, shown) << run.output;
     }
 }
 

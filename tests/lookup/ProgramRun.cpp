@@ -75,7 +75,7 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& op
     std::vector<std::string> env = pty::terminalEnvironment(options.env);
     std::vector<char*> argp = pointers(args);
     std::vector<char*> envp = pointers(env);
-    const auto deadline = Clock::now() + options.limit;
+    const auto deadline = Clock::now() + options.deadline;
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);  // its own group, so that a helper it starts is ended with it
@@ -100,10 +100,11 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& op
         return run;
     }
     std::array<int, 2> pipes = {out[0], err[0]};
-    if (!drain(pipes, pidFd, deadline, run)) {
+    run.inTime = drain(pipes, pidFd, deadline, run);
+    if (!run.inTime) {
         kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
-        ADD_FAILURE() << argv[0] << " did not end within " << options.limit.count()
+        ADD_FAILURE() << argv[0] << " did not end within " << options.deadline.count()
                       << " ms, and was killed; its output was [" << run.output
                       << "] and its errors [" << run.errors << "]";
     }

@@ -1,9 +1,9 @@
-#include "bench/terminal/ByteBound.h"
+#include "tests/support/output/ByteBound.h"
 
 #include <algorithm>
 #include <string>
 
-namespace thymewise::bench {
+namespace thymewise::testing {
 
 namespace {
 
@@ -49,4 +49,4 @@ ByteBound lowerBound(const ScreenShot& before, const ScreenShot& after) {
     return bound;
 }
 
-}  // namespace thymewise::bench
+}  // namespace thymewise::testing

@@ -1,4 +1,4 @@
-#include "bench/terminal/WriteCounts.h"
+#include "tests/support/output/WriteCounts.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace thymewise::bench {
+namespace thymewise::testing {
 
 WriteCounts::WriteCounts() {
     const char* tmp = std::getenv("TMPDIR");
@@ -34,6 +34,11 @@ WriteCounts::~WriteCounts() {
     unlink(path_.c_str());
 }
 
-std::string WriteCounts::preload() const { return "LD_PRELOAD=" THYMEWISE_WRITE_COUNTER; }
+std::vector<std::string> WriteCounts::environment() const {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "";
+    return {"LD_PRELOAD=" THYMEWISE_WRITE_COUNTER, "THYMEWISE_WRITE_COUNTS=" + path_,
+            "ASAN_OPTIONS=" + options + "verify_asan_link_order=0"};
+}
 
-}  // namespace thymewise::bench
+}  // namespace thymewise::testing
