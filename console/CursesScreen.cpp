@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "console/Cp437.h"
 #include "console/Placement.h"
@@ -14,6 +15,12 @@
 namespace thymewise {
 
 namespace {
+
+// Where a line character is drawn out of sight when the screen is taken over, and the
+// cursor position asked for after it: the answer's column says how many cells it took.
+// Not row 1, whose answer cannot be told from F3 with modifiers.
+constexpr int measureRow = 2;
+constexpr std::string_view measureLine = "\x1b[2;1H\u2550\x1b[6n";
 
 // Where the terminal cannot show Unicode: its line drawing, else the ASCII stand-in.
 chtype lineDrawing(std::uint8_t code) {
@@ -31,6 +38,10 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Enco
     use_tioctl(TRUE);
     screen_ = newterm(type, output_.file(), in);
     if (screen_ == nullptr) throw StartupError("cannot drive this terminal");
+    if (!terminfoString("cup")) {
+        delscreen(screen_);
+        throw StartupError("this terminal cannot move the cursor");
+    }
     raw();
     noecho();
     nonl();
@@ -42,6 +53,14 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Enco
     // cells in a pair of our own would cost two colour changes an update, 34 bytes a key.
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     place();
+    cursorColour_ = cursorColour();
+    addTakeOver();
+    // Cleared by the first update, which draws every cell, before it can be seen.
+    if (unicode_ && output_.gathering() && LINES >= measureRow) {
+        output_.add(measureLine);
+        measuring_ = true;
+        repaint_ = true;
+    }
     backColourErase_ = terminfoFlag("bce");
     // The marks only mean something around an update that leaves in one piece.
     if (output_.gathering()) sync_ = syncMarks();
@@ -58,6 +77,18 @@ void CursesScreen::writeOncePerUpdate() {
     doupdate();
     // The one thing newterm sent that coming back does not: line drawing made available.
     if (auto enable = terminfoString("enacs")) output_.add(*enable);
+}
+
+// The terminal as the program shows it, beyond what ncurses sets: sent with the next update.
+void CursesScreen::addTakeOver() { output_.add(cursorColour_.set); }
+
+void CursesScreen::positionReported(int row, int column) {
+    if (!measuring_ || row != measureRow) return;
+    measuring_ = false;
+    if (column == 1 + 2) {
+        unicode_ = false;
+        repaint_ = true;
+    }
 }
 
 CursesScreen::~CursesScreen() {
@@ -77,6 +108,7 @@ void CursesScreen::leave() {
     curs_set(1);
     cursor_ = Cursor::Unknown;
     endwin();
+    output_.add(cursorColour_.reset);
     output_.send("", "");
     // endwin's own return to the found modes reached the memory file, not the terminal.
     output_.toTerminal();
@@ -107,6 +139,7 @@ void CursesScreen::present(const Display& display) {
         // Coming back: the modes go to the terminal now, the screen with the update.
         reset_prog_mode();
         output_.toMemory();
+        addTakeOver();
     }
     if (repaint_) {
         clearok(curscr, TRUE);
@@ -125,8 +158,18 @@ void CursesScreen::present(const Display& display) {
         cursor = display.cursorLarge() ? Cursor::Large : Cursor::Normal;
     // Hidden before the update and shown after it, the cursor never runs over the screen.
     if (cursor == Cursor::Hidden) setCursor(cursor);
-    // A cursor that cannot be hidden rests where it is least in the way.
-    if (cursor == Cursor::Hidden && !terminfoString("civis")) move(LINES - 1, COLS - 1);
+    // A hidden cursor rests at the screen area's top-left, on a row the screen paints, so
+    // that leaving the alternate screen there leaves no painted row behind; one that cannot
+    // be hidden rests where it is least in the way.
+    if (cursor == Cursor::Hidden) {
+        if (!terminfoString("civis")) {
+            move(LINES - 1, COLS - 1);
+        } else if (fit) {
+            move(originRow_, originColumn_);
+        } else {
+            move(0, 0);
+        }
+    }
     refresh();
     setCursor(cursor);
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
+#include "console/CursorColour.h"
 #include "console/Display.h"
 #include "console/Encoding.h"
 #include "console/GatheredOutput.h"
@@ -17,7 +19,9 @@ namespace thymewise {
 class CursesScreen {
 public:
     // type names the terminal description, null taking TERM's; with Unicode text the cells
-    // are drawn as their Unicode characters, else in line drawing and ASCII.
+    // are drawn as their Unicode characters, else in line drawing and ASCII. Throws when
+    // the description cannot move the cursor. The first update asks the terminal how wide
+    // it draws a line character; until positionReported hears, it is taken as one cell.
     CursesScreen(std::FILE* out, std::FILE* in, const char* type = nullptr,
                  Encoding encoding = localeEncoding());  // throws StartupError
     ~CursesScreen();
@@ -33,6 +37,12 @@ public:
     void leave();
     bool fits() const;
 
+    // The terminal's answer to a cursor position query. Where the first update's line
+    // character took two cells, every cell is drawn again in line drawing and ASCII.
+    void positionReported(int row, int column);
+    // What gives the terminal its own cursor colour back: for the crash restore.
+    const std::string& cursorColourReset() const { return cursorColour_.reset; }
+
 private:
     void writeOncePerUpdate();
     void drawModel(const Display& display);
@@ -41,6 +51,7 @@ private:
     enum class Cursor { Unknown, Hidden, Normal, Large };
     void setCursor(Cursor cursor);
     void place();
+    void addTakeOver();
 
     int outFd_;
     GatheredOutput output_;
@@ -48,6 +59,8 @@ private:
     SyncMarks sync_;
     bool backColourErase_ = false;
     bool unicode_ = false;
+    bool measuring_ = false;  // the first update's line character not yet measured
+    CursorColour cursorColour_;
     int bellsPending_ = 0;
     bool repaint_ = false;
     Cursor cursor_ = Cursor::Unknown;  // as last set
