@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "tests/ailments/Screens.h"
 #include "tests/flow/Screens.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/ScreenRows.h"
 #include "tests/support/pty/PtySession.h"
 
@@ -120,6 +123,34 @@ inline void toAilmentPrompt(PtySession& session) {
     toMainMenu(session);
     session.send("a");
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
+}
+
+// A screen's rows with the frame in single lines, as a terminal's line-drawing set shows it.
+inline std::vector<std::string> singleLined(const std::vector<std::string>& screen) {
+    const std::pair<std::string, std::string> lines[] = {{"═", "─"}, {"║", "│"}, {"╔", "┌"},
+                                                         {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}};
+    std::vector<std::string> rows;
+    for (std::string row : screen) {
+        for (const auto& [doubled, single] : lines) {
+            for (auto at = row.find(doubled); at != std::string::npos; at = row.find(doubled))
+                row.replace(at, doubled.size(), single);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A terminfo directory inside scratch holding the descriptions of source (terminfo source
+// text), compiled with tic, extensions kept; empty when tic fails.
+inline std::string compiledTerminfo(const testing::ScratchDir& scratch, const std::string& source) {
+    const std::string dir = (scratch.path() / "terminfo").string();
+    const std::string file = (scratch.path() / "descriptions.src").string();
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (out == nullptr) return "";
+    std::fputs(source.c_str(), out);
+    std::fclose(out);
+    const std::string command = "tic -x -o " + dir + " " + file + " 2>/dev/null";
+    return std::system(command.c_str()) == 0 ? dir : "";
 }
 
 // After the program has ended: the terminal as it was found.

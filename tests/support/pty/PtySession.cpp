@@ -29,7 +29,9 @@ PtySession::PtySession(std::vector<std::string> argv) : PtySession(std::move(arg
 
 PtySession::PtySession(std::vector<std::string> argv, Options options)
     : screen_(options.rows, options.cols),
-      child_(checked(std::move(argv)), options.rows, options.cols, options.env) {}
+      child_(checked(std::move(argv)), options.rows, options.cols, options.env) {
+    screen_.answerPositions(options.positions);
+}
 
 void PtySession::send(std::string_view bytes) {
     writeAll(bytes);

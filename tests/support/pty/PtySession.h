@@ -27,6 +27,7 @@ public:
         int cols = 80;
         // Changes to terminalEnvironment(): NAME=VALUE sets a variable; a bare NAME removes it.
         std::vector<std::string> env;
+        PositionAnswers positions = PositionAnswers::Narrow;
     };
 
     explicit PtySession(std::vector<std::string> argv);
