@@ -16,11 +16,20 @@ namespace thymewise {
 
 namespace {
 
-// Where a line character is drawn out of sight when the screen is taken over, and the
-// cursor position asked for after it: the answer's column says how many cells it took.
-// Not row 1, whose answer cannot be told from F3 with modifiers.
-constexpr int measureRow = 2;
-constexpr std::string_view measureLine = "\x1b[2;1H\u2550\x1b[6n";
+// The line characters measured when the screen is taken over, each drawn out of sight on
+// a row of its own with the cursor position asked for after it: the answer's column says
+// how many cells it took. Not row 1, whose answer cannot be told from F3 with modifiers.
+constexpr int unicodeRow = 2;
+constexpr int lineDrawingRow = 3;
+constexpr int twoCellsWide = 1 + 2;  // the column after a character that took two cells
+
+std::string measureLines() {
+    std::string bytes = "\x1b[2;1H\u2550\x1b[6n";
+    auto enter = terminfoString("smacs");
+    auto exit = terminfoString("rmacs");
+    if (enter && exit) bytes += "\x1b[3;1H" + *enter + "q" + *exit + "\x1b[6n";
+    return bytes;
+}
 
 // Where the terminal cannot show Unicode: its line drawing, else the ASCII stand-in.
 chtype lineDrawing(std::uint8_t code) {
@@ -32,7 +41,9 @@ chtype lineDrawing(std::uint8_t code) {
 }  // namespace
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Encoding encoding)
-    : outFd_(fileno(out)), output_(outFd_), unicode_(encoding == Encoding::Utf8) {
+    : outFd_(fileno(out)),
+      output_(outFd_),
+      glyphs_(encoding == Encoding::Utf8 ? Glyphs::Unicode : Glyphs::LineDrawing) {
     // The window's size from the terminal itself: LINES and COLUMNS may be stale.
     use_env(FALSE);
     use_tioctl(TRUE);
@@ -55,9 +66,9 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Enco
     place();
     cursorColour_ = cursorColour();
     addTakeOver();
-    // Cleared by the first update, which draws every cell, before it can be seen.
-    if (unicode_ && output_.gathering() && LINES >= measureRow) {
-        output_.add(measureLine);
+    // Cleared by the first update, which draws every cell, before they can be seen.
+    if (glyphs_ == Glyphs::Unicode && output_.gathering() && LINES >= lineDrawingRow) {
+        output_.add(measureLines());
         measuring_ = true;
         repaint_ = true;
     }
@@ -83,12 +94,13 @@ void CursesScreen::writeOncePerUpdate() {
 void CursesScreen::addTakeOver() { output_.add(cursorColour_.set); }
 
 void CursesScreen::positionReported(int row, int column) {
-    if (!measuring_ || row != measureRow) return;
-    measuring_ = false;
-    if (column == 1 + 2) {
-        unicode_ = false;
-        repaint_ = true;
-    }
+    if (!measuring_ || (row != unicodeRow && row != lineDrawingRow)) return;
+    (row == unicodeRow ? unicodeWide_ : lineDrawingWide_) = column == twoCellsWide;
+    Glyphs glyphs = Glyphs::Unicode;
+    if (unicodeWide_) glyphs = lineDrawingWide_ ? Glyphs::Ascii : Glyphs::LineDrawing;
+    if (glyphs == glyphs_) return;
+    glyphs_ = glyphs;
+    repaint_ = true;
 }
 
 CursesScreen::~CursesScreen() {
@@ -208,13 +220,20 @@ void CursesScreen::drawTooSmall() {
 }
 
 void CursesScreen::drawCell(int row, int column, std::uint8_t code) {
-    if (unicode_) {
-        wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
-        cchar_t cell;
-        setcchar(&cell, text, A_NORMAL, 0, nullptr);
-        mvadd_wch(originRow_ + row - 1, originColumn_ + column - 1, &cell);
-    } else {
-        mvaddch(originRow_ + row - 1, originColumn_ + column - 1, lineDrawing(code));
+    int y = originRow_ + row - 1;
+    int x = originColumn_ + column - 1;
+    switch (glyphs_) {
+        case Glyphs::Unicode: {
+            wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
+            cchar_t cell;
+            setcchar(&cell, text, A_NORMAL, 0, nullptr);
+            mvadd_wch(y, x, &cell);
+            break;
+        }
+        case Glyphs::LineDrawing: mvaddch(y, x, lineDrawing(code)); break;
+        case Glyphs::Ascii:
+            mvaddch(y, x, static_cast<unsigned char>(cp437Forms(code).ascii));
+            break;
     }
 }
 

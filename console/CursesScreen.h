@@ -20,8 +20,9 @@ class CursesScreen {
 public:
     // type names the terminal description, null taking TERM's; with Unicode text the cells
     // are drawn as their Unicode characters, else in line drawing and ASCII. Throws when
-    // the description cannot move the cursor. The first update asks the terminal how wide
-    // it draws a line character; until positionReported hears, it is taken as one cell.
+    // the description cannot move the cursor. With Unicode, the first update asks the
+    // terminal how wide it draws a line character, in Unicode and in its line-drawing set;
+    // until positionReported hears, each is taken as one cell.
     CursesScreen(std::FILE* out, std::FILE* in, const char* type = nullptr,
                  Encoding encoding = localeEncoding());  // throws StartupError
     ~CursesScreen();
@@ -37,8 +38,9 @@ public:
     void leave();
     bool fits() const;
 
-    // The terminal's answer to a cursor position query. Where the first update's line
-    // character took two cells, every cell is drawn again in line drawing and ASCII.
+    // The terminal's answer to a cursor position query. Where the first update's Unicode
+    // line character took two cells, every cell is drawn again in line drawing and ASCII,
+    // or in ASCII alone where the line-drawing one took two cells as well.
     void positionReported(int row, int column);
     // What gives the terminal its own cursor colour back: for the crash restore.
     const std::string& cursorColourReset() const { return cursorColour_.reset; }
@@ -58,8 +60,11 @@ private:
     struct screen* screen_ = nullptr;
     SyncMarks sync_;
     bool backColourErase_ = false;
-    bool unicode_ = false;
-    bool measuring_ = false;  // the first update's line character not yet measured
+    enum class Glyphs { Unicode, LineDrawing, Ascii };
+    Glyphs glyphs_;
+    bool measuring_ = false;  // answers to the first update's measures may still come
+    bool unicodeWide_ = false;
+    bool lineDrawingWide_ = false;
     CursorColour cursorColour_;
     int bellsPending_ = 0;
     bool repaint_ = false;

@@ -94,8 +94,8 @@ std::optional<Key> CursesTerminal::readKey() {
     if (suspendPending_ || !screen_->fits()) return std::nullopt;
     for (;;) {
         std::optional<Key> key = decoder_.next();
-        if (auto report = decoder_.takePositionReport())
-            screen_->positionReported(report->row, report->column);
+        for (auto report : decoder_.takePositionReports())
+            screen_->positionReported(report.row, report.column);
         if (!key && readAvailable()) continue;
         if (key && key->isChar(keycode::ctrlZ)) {
             suspendPending_ = true;

@@ -14,7 +14,7 @@ struct CursorColour {
 
 // The colour the cursor is given: light grey, as the text, so that it shows on the black
 // cells in terminals that draw it in their own foreground colour.
-inline constexpr std::string_view cursorGrey = "rgb:aa/aa/aa";
+inline constexpr std::string_view cursorGrey = "rgb:c0/c0/c0";
 
 // For terminals whose descriptions do not say how (no Cs and Cr) but that are known to take
 // the xterm sequences OSC 12 (set) and OSC 112 (back to the terminal's own), by the type's

@@ -136,16 +136,16 @@ std::optional<Key> KeyDecoder::next() {
         }
         buffer_.erase(0, step.length);
         inString_ = step.found == Found::String;
-        if (step.found == Found::Position) position_ = step.position;
+        if (step.found == Found::Position) positions_.push_back(step.position);
         if (step.found == Found::Key) return step.key;
     }
     flushing_ = false;
     return std::nullopt;
 }
 
-std::optional<KeyDecoder::Position> KeyDecoder::takePositionReport() {
-    std::optional<Position> taken = position_;
-    position_.reset();
+std::vector<KeyDecoder::Position> KeyDecoder::takePositionReports() {
+    std::vector<Position> taken;
+    taken.swap(positions_);
     return taken;
 }
 

@@ -30,13 +30,13 @@ public:
     void feed(std::string_view bytes);
     std::optional<Key> next();
 
-    // The last cursor position report (ESC [ row ; column R) that came, once. A row of 1
-    // cannot be told from F3 with modifiers, so only reports from row 2 on are taken.
+    // The cursor position reports (ESC [ row ; column R) that came since the last call, in
+    // order. A row of 1 cannot be told from F3 with modifiers: only rows from 2 on are taken.
     struct Position {
         int row;
         int column;
     };
-    std::optional<Position> takePositionReport();
+    std::vector<Position> takePositionReports();
 
     // Bytes are held: keys not yet taken, or the possible start of a longer sequence; or
     // a control string has not ended yet.
@@ -72,7 +72,7 @@ private:
     std::string buffer_;
     bool flushing_ = false;
     bool inString_ = false;
-    std::optional<Position> position_;
+    std::vector<Position> positions_;
 };
 
 }  // namespace thymewise

@@ -203,11 +203,11 @@ TEST(KeyDecoder, APositionReportIsKeptAndNoKeyWhileF3WithModifiersStaysAKey) {
     EXPECT_EQ(decoder.next(), std::nullopt);
     decoder.feed("R\x1b\x1b[12;80R\x1b[1;2R2");
     EXPECT_EQ(decodeAll(decoder), (std::vector<Key>{ch(27), sc(scan::f1 + 2), ch('2')}));
-    auto report = decoder.takePositionReport();  // the last one
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->row, 12);
-    EXPECT_EQ(report->column, 80);
-    EXPECT_FALSE(decoder.takePositionReport());
+    auto reports = decoder.takePositionReports();
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(std::make_pair(reports[0].row, reports[0].column), std::make_pair(2, 3));
+    EXPECT_EQ(std::make_pair(reports[1].row, reports[1].column), std::make_pair(12, 80));
+    EXPECT_TRUE(decoder.takePositionReports().empty());
 }
 
 TEST(KeyDecoder, SplitUtf8WaitsForItsLastByte) {

@@ -125,19 +125,31 @@ inline void toAilmentPrompt(PtySession& session) {
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
 }
 
-// A screen's rows with the frame in single lines, as a terminal's line-drawing set shows it.
-inline std::vector<std::string> singleLined(const std::vector<std::string>& screen) {
-    const std::pair<std::string, std::string> lines[] = {{"═", "─"}, {"║", "│"}, {"╔", "┌"},
-                                                         {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}};
+// A screen's rows with each character of a pair's first in the pair's second.
+inline std::vector<std::string> replaced(
+    const std::vector<std::string>& screen,
+    const std::vector<std::pair<std::string, std::string>>& characters) {
     std::vector<std::string> rows;
     for (std::string row : screen) {
-        for (const auto& [doubled, single] : lines) {
-            for (auto at = row.find(doubled); at != std::string::npos; at = row.find(doubled))
-                row.replace(at, doubled.size(), single);
+        for (const auto& [from, to] : characters) {
+            for (auto at = row.find(from); at != std::string::npos; at = row.find(from))
+                row.replace(at, from.size(), to);
         }
         rows.push_back(row);
     }
     return rows;
+}
+
+// A screen's rows with the frame in single lines, as a terminal's line-drawing set shows it.
+inline std::vector<std::string> singleLined(const std::vector<std::string>& screen) {
+    return replaced(screen,
+                    {{"═", "─"}, {"║", "│"}, {"╔", "┌"}, {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}});
+}
+
+// A screen's rows with the frame in ASCII.
+inline std::vector<std::string> asciiLined(const std::vector<std::string>& screen) {
+    return replaced(screen,
+                    {{"═", "="}, {"║", "|"}, {"╔", "+"}, {"╗", "+"}, {"╚", "+"}, {"╝", "+"}});
 }
 
 // A terminfo directory inside scratch holding the descriptions of source (terminfo source

@@ -48,7 +48,7 @@ protected:
 
 TEST_P(CursorColour, IsLightGreyFromTheFirstScreenAndGivenBackAfterTheLast) {
     const std::string bytes = runOn("xterm-cursor");
-    const std::string set = "\x1b]12;rgb:aa/aa/aa\x1b\\";
+    const std::string set = "\x1b]12;rgb:c0/c0/c0\x1b\\";
     const std::string reset = "\x1b]112\x1b\\";
     const std::size_t setAt = bytes.find(set);
     ASSERT_NE(setAt, std::string::npos);
@@ -80,17 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LineWidth, WhereALineCharacterTakesTwoCellsTheFramesAreDrawnInSingleCells) {
+TEST(LineWidth, WhereLineCharactersTakeTwoCellsTheFramesAreDrawnInAscii) {
     // xterm-color: libvterm 0.1.4 misplaces the cursor after a repeat (REP) that reaches
-    // the last column, which ncurses uses for line drawing; xterm-color has no REP.
+    // the last column, which ncurses uses for line drawing; xterm-color has no REP. Its
+    // line-drawing set is measured as wide as Unicode's, as xterm -cjk_width draws it.
     PtySession session =
         start({.env = {"TERM=xterm-color"}, .positions = PositionAnswers::WideAmbiguous});
-    ASSERT_TRUE(showsScreen(session, singleLined(testing::titleScreen)));
-    // The terminal's answer was no key: the title screen still waits for one.
+    ASSERT_TRUE(showsScreen(session, asciiLined(testing::titleScreen)));
+    // The terminal's answers were no keys: the title screen still waits for one.
     ASSERT_TRUE(session.waitForStable());
-    ASSERT_TRUE(showsScreen(session, singleLined(testing::titleScreen)));
+    ASSERT_TRUE(showsScreen(session, asciiLined(testing::titleScreen)));
     session.send("x");
-    EXPECT_TRUE(showsScreen(session, singleLined(testing::noticeScreen)));
+    EXPECT_TRUE(showsScreen(session, asciiLined(testing::noticeScreen)));
 }
 
 TEST(LineWidth, ATerminalThatNeverAnswersHasItsFirstScreenAtOnceInDoubleLines) {
