@@ -190,6 +190,7 @@ void CursesScreen::present(const Display& display) {
     shownOnce_ = true;
 }
 
+// Drawn afresh, the window is blank already: only what is not blank is drawn.
 void CursesScreen::drawModel(const Display& display) {
     int changed = 0;
     int filled = 0;
@@ -197,7 +198,7 @@ void CursesScreen::drawModel(const Display& display) {
         for (int column = 1; column <= Display::columns; ++column) {
             std::uint8_t code = display.cell(row, column);
             filled += code != ' ';
-            if (shownValid_ && code == shown_.cell(row, column)) continue;
+            if (shownValid_ ? code == shown_.cell(row, column) : code == ' ') continue;
             drawCell(row, column, code);
             ++changed;
         }

@@ -72,9 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"crash", [](PtySession& s) { s.signal(SIGSEGV); }},
                       WayOut{"after_a_suspension",
                              [](PtySession& s) {
+                                 // Nobody here could continue a stopped job: the program
+                                 // gives the terminal back and takes it again at once.
                                  s.send("\x1a");
-                                 ASSERT_TRUE(s.waitFor([&] { return !s.altScreen(); }));
-                                 s.signal(SIGCONT);
+                                 ASSERT_TRUE(s.waitFor([&] {
+                                     return s.output().find("\x1b[?1049l") != std::string::npos;
+                                 }));
                                  ASSERT_TRUE(showsScreen(s, testing::mainMenuScreen));
                                  s.send("\x1b");
                              }}),
