@@ -148,17 +148,7 @@ TEST(Locale, WithoutUtf8FramesAreLineDrawingAndTextsLegible) {
     ASSERT_TRUE(session.waitForText("Press Any Key To Continue"));
     session.send("x");
     // The notice, its frame in single lines as the terminal's line-drawing set shows it.
-    const std::pair<std::string, std::string> lines[] = {{"═", "─"}, {"║", "│"}, {"╔", "┌"},
-                                                         {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}};
-    std::vector<std::string> notice;
-    for (std::string row : testing::noticeScreen) {
-        for (const auto& [doubled, single] : lines) {
-            for (auto at = row.find(doubled); at != std::string::npos; at = row.find(doubled))
-                row.replace(at, doubled.size(), single);
-        }
-        notice.push_back(row);
-    }
-    EXPECT_TRUE(showsScreen(session, notice));
+    EXPECT_TRUE(showsScreen(session, singleLined(testing::noticeScreen)));
 }
 
 TEST(Input, TerminalReportsAndForeignCharactersNeverReachTheScreen) {

@@ -31,7 +31,9 @@ PtySession::PtySession(std::vector<std::string> argv, Options options)
     : screen_(options.rows, options.cols),
       child_(checked(std::move(argv)), options.rows, options.cols, options.env),
       awaitsRawModes_(options.firstKeyWaitsForRawModes),
-      readyLimit_(options.readyLimit) {}
+      readyLimit_(options.readyLimit) {
+    screen_.answerPositions(options.positions);
+}
 
 void PtySession::send(std::string_view bytes) {
     if (awaitsRawModes_) awaitRawModes();

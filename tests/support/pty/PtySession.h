@@ -32,6 +32,7 @@ public:
         // a key sent sooner is echoed by the terminal itself. Off for programs that read lines.
         bool firstKeyWaitsForRawModes = true;
         Millis readyLimit{60000};
+        PositionAnswers positions = PositionAnswers::Narrow;
     };
 
     explicit PtySession(std::vector<std::string> argv);
