@@ -2,46 +2,40 @@
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev dpkg-dev groff-base man-db
+# What building and running the program needs, and what its tests need besides.
+PACKAGES := cmake g++ make pkg-config libncurses-dev dpkg-dev
+TEST_PACKAGES := libgtest-dev libvterm-dev groff-base man-db
 
 .PHONY: all run test build configure deps sanitize fuzz clean format-check clang-test bench-build
 
 all: build
 
-# Installs what a fresh Debian machine lacks, or names it when we may not install.
+# Installs what a fresh Debian machine lacks, waiting for another install to finish, or
+# names it when we may not install.
 define install
-	@missing=""; \
-	for p in $(1); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ] && command -v apt-get >/dev/null; then \
-	    echo "Installing:$$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing >/dev/null; \
-	  else \
-	    echo "Thymewise needs these packages:$$missing"; \
-	    echo "Install them with: sudo apt-get install$$missing"; \
-	    exit 1; \
-	  fi; \
-	fi
+	@tools/need-packages $(2) $(1)
 endef
 
 deps:
-	$(call install,$(PACKAGES))
+	$(call install,$(PACKAGES) $(TEST_PACKAGES))
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHYMEWISE_TESTS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Only the program: the tests are built by `make test`.
-run: configure
+# Only the program: the tests are built by `make test`, and configured only once it has run.
+run:
+	$(call install,$(PACKAGES))
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $$([ -f $(BUILD)/CMakeCache.txt ] || echo -DTHYMEWISE_TESTS=OFF) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target thymewise
 	@$(BUILD)/thymewise
 
+# The wine tests are make windows-test's.
 test: build package-tools
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE '^wine$$'
 
 # The Debian package, as $(BUILD)/thymewise_<version>_<arch>.deb. Its files carry the time of
 # the newest changelog entry unless SOURCE_DATE_EPOCH says otherwise, and the archive's members
@@ -140,12 +134,28 @@ windows:
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@cd $(WINDOWS_BUILD) && cpack -G ZIP >/dev/null && ls $(abspath $(WINDOWS_BUILD))/thymewise-*.zip
 
-windows-test: windows configure
+windows-test: wine-tests
+	@$(WINE_ENV) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L '^wine$$'
+
+# The wine prefix made, and the wine tests built in the Linux build, whose program answers
+# the look-ups they compare.
+.PHONY: wine-tests
+wine-tests: windows configure
 	@echo "Starting wine (the first start makes its prefix)"
 	@$(WINE_ENV) wineboot --init >/dev/null 2>&1; $(WINE_ENV) wineserver --wait
-	@$(WINE_ENV) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
-	@cmake --build $(BUILD) -j $(JOBS) --target wine_e2e_test
-	@THYMEWISE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) $(BUILD)/tests/wine_e2e_test
+	@cmake -S . -B $(BUILD) -DTHYMEWISE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target e2e_test wine_e2e_test
+
+# The end-to-end and wine suites STRESS_RUNS times each on two cores beside STRESS_LOAD busy
+# loops on the same two, with each test's runs and failures. Run it after changing a test
+# or the pty harness; CI does not.
+STRESS_RUNS ?= 10
+STRESS_LOAD ?= 2
+.PHONY: stress
+stress: wine-tests
+	@BUILD=$(BUILD) WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) RUNS=$(STRESS_RUNS) \
+	  LOAD=$(STRESS_LOAD) bash tests/stress.sh
 
 # The program as a web page, built with Debian's emscripten: $(WEB_BUILD)/site/ holds
 # index.html and thymewise.js. Node.js from elsewhere than Debian finds emscripten's own

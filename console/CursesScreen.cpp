@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "console/Cp437.h"
 #include "console/Placement.h"
@@ -15,6 +16,21 @@ namespace thymewise {
 
 namespace {
 
+// The line characters measured when the screen is taken over, each drawn out of sight on
+// a row of its own with the cursor position asked for after it: the answer's column says
+// how many cells it took. Not row 1, whose answer cannot be told from F3 with modifiers.
+constexpr int unicodeRow = 2;
+constexpr int lineDrawingRow = 3;
+constexpr int twoCellsWide = 1 + 2;  // the column after a character that took two cells
+
+std::string measureLines() {
+    std::string bytes = "\x1b[2;1H\u2550\x1b[6n";
+    auto enter = terminfoString("smacs");
+    auto exit = terminfoString("rmacs");
+    if (enter && exit) bytes += "\x1b[3;1H" + *enter + "q" + *exit + "\x1b[6n";
+    return bytes;
+}
+
 // Where the terminal cannot show Unicode: its line drawing, else the ASCII stand-in.
 chtype lineDrawing(std::uint8_t code) {
     Cp437Forms forms = cp437Forms(code);
@@ -25,12 +41,18 @@ chtype lineDrawing(std::uint8_t code) {
 }  // namespace
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Encoding encoding)
-    : outFd_(fileno(out)), output_(outFd_), unicode_(encoding == Encoding::Utf8) {
+    : outFd_(fileno(out)),
+      output_(outFd_),
+      glyphs_(encoding == Encoding::Utf8 ? Glyphs::Unicode : Glyphs::LineDrawing) {
     // The window's size from the terminal itself: LINES and COLUMNS may be stale.
     use_env(FALSE);
     use_tioctl(TRUE);
     screen_ = newterm(type, output_.file(), in);
     if (screen_ == nullptr) throw StartupError("cannot drive this terminal");
+    if (!terminfoString("cup")) {
+        delscreen(screen_);
+        throw StartupError("this terminal cannot move the cursor");
+    }
     raw();
     noecho();
     nonl();
@@ -42,6 +64,14 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Enco
     // cells in a pair of our own would cost two colour changes an update, 34 bytes a key.
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     place();
+    cursorColour_ = cursorColour();
+    addTakeOver();
+    // Cleared by the first update, which draws every cell, before they can be seen.
+    if (glyphs_ == Glyphs::Unicode && output_.gathering() && LINES >= lineDrawingRow) {
+        output_.add(measureLines());
+        measuring_ = true;
+        repaint_ = true;
+    }
     backColourErase_ = terminfoFlag("bce");
     // The marks only mean something around an update that leaves in one piece.
     if (output_.gathering()) sync_ = syncMarks();
@@ -58,6 +88,19 @@ void CursesScreen::writeOncePerUpdate() {
     doupdate();
     // The one thing newterm sent that coming back does not: line drawing made available.
     if (auto enable = terminfoString("enacs")) output_.add(*enable);
+}
+
+// The terminal as the program shows it, beyond what ncurses sets: sent with the next update.
+void CursesScreen::addTakeOver() { output_.add(cursorColour_.set); }
+
+void CursesScreen::positionReported(int row, int column) {
+    if (!measuring_ || (row != unicodeRow && row != lineDrawingRow)) return;
+    (row == unicodeRow ? unicodeWide_ : lineDrawingWide_) = column == twoCellsWide;
+    Glyphs glyphs = Glyphs::Unicode;
+    if (unicodeWide_) glyphs = lineDrawingWide_ ? Glyphs::Ascii : Glyphs::LineDrawing;
+    if (glyphs == glyphs_) return;
+    glyphs_ = glyphs;
+    repaint_ = true;
 }
 
 CursesScreen::~CursesScreen() {
@@ -77,6 +120,7 @@ void CursesScreen::leave() {
     curs_set(1);
     cursor_ = Cursor::Unknown;
     endwin();
+    output_.add(cursorColour_.reset);
     output_.send("", "");
     // endwin's own return to the found modes reached the memory file, not the terminal.
     output_.toTerminal();
@@ -107,6 +151,7 @@ void CursesScreen::present(const Display& display) {
         // Coming back: the modes go to the terminal now, the screen with the update.
         reset_prog_mode();
         output_.toMemory();
+        addTakeOver();
     }
     if (repaint_) {
         clearok(curscr, TRUE);
@@ -125,8 +170,18 @@ void CursesScreen::present(const Display& display) {
         cursor = display.cursorLarge() ? Cursor::Large : Cursor::Normal;
     // Hidden before the update and shown after it, the cursor never runs over the screen.
     if (cursor == Cursor::Hidden) setCursor(cursor);
-    // A cursor that cannot be hidden rests where it is least in the way.
-    if (cursor == Cursor::Hidden && !terminfoString("civis")) move(LINES - 1, COLS - 1);
+    // A hidden cursor rests at the screen area's top-left, on a row the screen paints, so
+    // that leaving the alternate screen there leaves no painted row behind; one that cannot
+    // be hidden rests where it is least in the way.
+    if (cursor == Cursor::Hidden) {
+        if (!terminfoString("civis")) {
+            move(LINES - 1, COLS - 1);
+        } else if (fit) {
+            move(originRow_, originColumn_);
+        } else {
+            move(0, 0);
+        }
+    }
     refresh();
     setCursor(cursor);
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
@@ -135,6 +190,7 @@ void CursesScreen::present(const Display& display) {
     shownOnce_ = true;
 }
 
+// Drawn afresh, the window is blank already: only what is not blank is drawn.
 void CursesScreen::drawModel(const Display& display) {
     int changed = 0;
     int filled = 0;
@@ -142,7 +198,7 @@ void CursesScreen::drawModel(const Display& display) {
         for (int column = 1; column <= Display::columns; ++column) {
             std::uint8_t code = display.cell(row, column);
             filled += code != ' ';
-            if (shownValid_ && code == shown_.cell(row, column)) continue;
+            if (shownValid_ ? code == shown_.cell(row, column) : code == ' ') continue;
             drawCell(row, column, code);
             ++changed;
         }
@@ -165,13 +221,20 @@ void CursesScreen::drawTooSmall() {
 }
 
 void CursesScreen::drawCell(int row, int column, std::uint8_t code) {
-    if (unicode_) {
-        wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
-        cchar_t cell;
-        setcchar(&cell, text, A_NORMAL, 0, nullptr);
-        mvadd_wch(originRow_ + row - 1, originColumn_ + column - 1, &cell);
-    } else {
-        mvaddch(originRow_ + row - 1, originColumn_ + column - 1, lineDrawing(code));
+    int y = originRow_ + row - 1;
+    int x = originColumn_ + column - 1;
+    switch (glyphs_) {
+        case Glyphs::Unicode: {
+            wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
+            cchar_t cell;
+            setcchar(&cell, text, A_NORMAL, 0, nullptr);
+            mvadd_wch(y, x, &cell);
+            break;
+        }
+        case Glyphs::LineDrawing: mvaddch(y, x, lineDrawing(code)); break;
+        case Glyphs::Ascii:
+            mvaddch(y, x, static_cast<unsigned char>(cp437Forms(code).ascii));
+            break;
     }
 }
 

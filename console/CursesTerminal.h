@@ -29,6 +29,7 @@ public:
     void bell() override { screen_->bell(); }
 
 private:
+    std::unique_ptr<CursesScreen> openScreen(Encoding encoding);
     bool readAvailable();
     void dropHiddenKeys();
     void handleSignals();
