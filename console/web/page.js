@@ -56,19 +56,37 @@ var thymewisePage = (function () {
     return event.ctrlKey && !event.altKey && event.key.length === 1 && !/[a-z]/i.test(event.key);
   }
 
-  document.addEventListener('keydown', function (event) {
-    if (document.body.classList.contains('ended')) return;
-    if (event.isComposing) return;
-    var altGraph = event.getModifierState && event.getModifierState('AltGraph');
-    var modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) |
-                    (event.shiftKey ? 4 : 0) | (altGraph ? 8 : 0);
-    keys.push([event.key, event.code, modifiers]);
-    if (!browserKey(event)) event.preventDefault();
+  function press(key, code, modifiers) {
+    keys.push([key, code, modifiers]);
     if (wakeProgram) {
       var wake = wakeProgram;
       wakeProgram = null;
       wake();
     }
+  }
+
+  // Ctrl-V or Cmd-V: the browser pastes, and the text comes as keys (a line break as Enter).
+  function pasteKey(event) {
+    return (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'v';
+  }
+
+  document.addEventListener('keydown', function (event) {
+    if (document.body.classList.contains('ended')) return;
+    if (event.isComposing || pasteKey(event)) return;
+    var altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    var modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) |
+                    (event.shiftKey ? 4 : 0) | (altGraph ? 8 : 0);
+    if (!browserKey(event)) event.preventDefault();
+    press(event.key, event.code, modifiers);
+  });
+
+  document.addEventListener('paste', function (event) {
+    if (document.body.classList.contains('ended')) return;
+    event.preventDefault();
+    var text = event.clipboardData.getData('text/plain').replace(/\r\n?/g, '\n');
+    Array.from(text).forEach(function (character) {
+      press(character === '\n' ? 'Enter' : character, '', 0);
+    });
   });
 
   return {

@@ -37,6 +37,16 @@ async function enter(page, text) {
   await page.keyboard.press('Enter');
 }
 
+// Pasting as the browser does after Ctrl-V: its clipboard is not open to a headless test, so
+// the paste event is made here with the text.
+async function paste(page, text) {
+  await page.evaluate((pasted) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  }, text);
+}
+
 async function journey(page) {
   await step('title screen', () => waitForScreen(page, screens.title, 'title'));
   await step('notice after any key', async () => {
@@ -73,10 +83,10 @@ async function journey(page) {
     await enter(page, '70');
     await waitForScreen(page, screens.menu, 'menu');
   });
-  await step('a herb page', async () => {
+  await step('a herb page, its number pasted', async () => {
     await page.keyboard.press('h');
     await waitForScreen(page, screens.herbList, 'herb list');
-    await enter(page, String(screens.herbNumber));
+    await paste(page, `${screens.herbNumber}\n`);
     await waitForScreen(page, screens.herbPage, 'herb page');
     await page.keyboard.press('Enter');
     await waitForScreen(page, screens.herbList, 'herb list');
