@@ -54,6 +54,36 @@ async function timeOnce(context, url) {
   return ms;
 }
 
+// The page's main thread busy (ms) while it waits for a key for `seconds`, at the main menu
+// and at the ailment list's number prompt, from Chromium's own task times.
+async function waitingCost(context, url, seconds) {
+  const page = await context.newPage();
+  const devtools = await context.newCDPSession(page);
+  await devtools.send('Performance.enable');
+  const busy = async () => {
+    const { metrics } = await devtools.send('Performance.getMetrics');
+    return metrics.find((metric) => metric.name === 'TaskDuration').value * 1000;
+  };
+  const rowsInclude = (text) => page.waitForFunction((wanted) =>
+    Array.from(document.querySelectorAll('#rows > div'), (r) => r.textContent).join('\n').includes(wanted), text);
+  const idle = async () => {
+    const before = await busy();
+    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+    return (await busy()) - before;
+  };
+  await page.goto(url);
+  await rowsInclude('Press Any Key To Continue');
+  await page.keyboard.press('x');
+  await page.keyboard.press('x');
+  await rowsInclude('Press <A> for Ailments');
+  const menu = await idle();
+  await page.keyboard.press('a');
+  await rowsInclude('What Is Your Ailment ?');
+  const prompt = await idle();
+  await page.close();
+  return { menu, prompt };
+}
+
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = Math.floor(sorted.length / 2);
@@ -65,6 +95,7 @@ async function main() {
   const floor = staticPage();
   const browser = await launch();
   const times = { page: [], floor: [] };
+  let waiting;
   try {
     await timeOnce(browser.context, pageUrl);  // the first load warms the browser's caches
     await timeOnce(browser.context, floor.url);
@@ -73,6 +104,7 @@ async function main() {
       const order = run % 2 ? ['floor', 'page'] : ['page', 'floor'];
       for (const which of order) times[which].push(await timeOnce(browser.context, which === 'page' ? pageUrl : floor.url));
     }
+    waiting = await waitingCost(browser.context, pageUrl, 5);
   } finally {
     await browser.close();
     floor.remove();
@@ -102,6 +134,13 @@ async function main() {
     console.log(`| ${name} | ${bytes.length} | ${gz} |`);
   }
   console.log(`| all the page loads | ${raw} | ${packed} |`);
+  console.log();
+  console.log('Main thread busy while waiting 5 s for a key (Chromium\'s TaskDuration):');
+  console.log();
+  console.log('| waiting at | busy ms |');
+  console.log('|---|---:|');
+  console.log(`| the main menu | ${waiting.menu.toFixed(1)} |`);
+  console.log(`| the number prompt (cursor blinking) | ${waiting.prompt.toFixed(1)} |`);
   console.log();
   const verdict = (ok) => (ok ? 'PASS' : 'FAIL');
   console.log(`Above the floor: ${(page - bottom).toFixed(1)} ms (goal: at most 100) ${verdict(page - bottom <= 100)}`);

@@ -23,7 +23,7 @@ async function main() {
     await page.waitForFunction(shows(), 'What Is Your Ailment ?');
     await page.keyboard.type('6');
     await page.waitForFunction(shows(), 'What Is Your Ailment ? 6');
-    await page.screenshot({ path: picture });
+    await page.screenshot({ path: picture, animations: 'disabled' });
   } finally {
     await browser.close();
   }
