@@ -70,20 +70,20 @@ LookupResult answered(std::string output, int width) {
 LookupResult notFound(const Finder& finder, std::string_view query, const Matches& matches) {
     std::string message = "thymewise: no " + std::string(finder.word) + " matches " + shown(query);
     for (std::size_t i = 0; i < matches.nearest.size(); ++i)
-        message += (i == 0 ? "; nearest: " : ", ") + std::string(matches.nearest[i]);
+        message.append(i == 0 ? "; nearest: " : ", ").append(matches.nearest[i]);
     return {"", message + "\n", 1};
 }
 
 LookupResult lookUp(const Finder& finder, std::span<const std::string_view> words, int width) {
     if (words.empty()) return answered(finder.list(), width);
     std::string query;
-    for (std::string_view word : words) query += (query.empty() ? "" : " ") + std::string(word);
+    for (std::string_view word : words) query.append(query.empty() ? "" : " ").append(word);
     if (trimBlanks(query).empty()) return wrongUsage("the query is empty");
     const Matches matches = matchQuery(query, finder.entries);
     if (matches.numbers.empty()) return notFound(finder, query, matches);
     std::string output;
     for (int number : matches.numbers)
-        output += (output.empty() ? "" : "\n") + finder.answer(number, width);
+        output.append(output.empty() ? "" : "\n").append(finder.answer(number, width));
     return answered(output, width);
 }
 

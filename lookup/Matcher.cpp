@@ -38,7 +38,7 @@ bool holdsAsWholeWords(const std::string& name, const std::string& query) {
 
 std::string joinWords(std::span<const std::string_view> words) {
     std::string joined;
-    for (std::string_view word : words) joined += (joined.empty() ? "" : " ") + std::string(word);
+    for (std::string_view word : words) joined.append(joined.empty() ? "" : " ").append(word);
     return joined;
 }
 
