@@ -138,7 +138,9 @@ bench: deps
 
 # The Windows console program, cross-built with mingw-w64: $(WINDOWS_BUILD)/thymewise.exe and
 # the zip beside it. `make windows-test` runs the shared code's tests and the program through
-# wine, in a prefix inside the build folder.
+# wine, in a prefix inside the build folder. The zip's members carry the time of the newest
+# changelog entry unless SOURCE_DATE_EPOCH says otherwise, written as UTC (a zip holds the
+# packer's local time), so that builds repeat.
 WINDOWS_BUILD ?= $(BUILD)-windows
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix googletest wine wine64
 WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
@@ -148,7 +150,7 @@ windows:
 	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	@cd $(WINDOWS_BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/debian/changelog -STimestamp)} \
+	@cd $(WINDOWS_BUILD) && TZ=UTC0 SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/debian/changelog -STimestamp)} \
 	  cpack -G ZIP >/dev/null && ls $(abspath $(WINDOWS_BUILD))/thymewise-*.zip
 
 windows-test: windows configure

@@ -6,9 +6,12 @@ option(THYMEWISE_HARDENING "Build with stack protection, fortified calls, RELRO,
 # Build paths leave the objects and their debug information, so that two checkouts in
 # different folders build the same bytes. The build tree is mapped after the source tree:
 # the compiler takes the last map that matches, and the build tree may lie inside it.
-add_compile_options(
-  -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-  -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+# (dpkg-buildflags gives the source tree's map already; it is not repeated.)
+string(FIND " ${CMAKE_CXX_FLAGS} " " -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. " mapped)
+if(mapped EQUAL -1)
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+endif()
+add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 
 # Whether the program's calls are fortified (the tests' hardening check asks).
 set(THYMEWISE_FORTIFIED OFF)
