@@ -60,10 +60,22 @@ elif [ "$(id -u)" != 0 ]; then
     echo "check-package: autopkgtest's null runner installs the package on this machine, which" \
         "takes root: skipped (run make test as root, or autopkgtest $changes -- null)"
 else
+    # Another install may hold the package manager's lock: apt waits for it, and where dpkg
+    # (which does not wait) finds it held, the tests run again once it is free.
     log="$dir/autopkgtest.log"
-    if ! autopkgtest --output-dir "$dir/autopkgtest" "$changes" -- null >"$log" 2>&1; then
-        tail -40 "$log" >&2
-        fail "autopkgtest $changes -- null failed; the whole log is in $log"
-    fi
+    echo 'DPkg::Lock::Timeout "600";' >"$dir/apt.conf"
+    for attempt in 1 2 3; do
+        rm -rf "$dir/autopkgtest"
+        if APT_CONFIG=${APT_CONFIG:-$(realpath "$dir/apt.conf")} \
+            autopkgtest --output-dir "$dir/autopkgtest" "$changes" -- null >"$log" 2>&1; then
+            break
+        fi
+        if [ "$attempt" = 3 ] || ! grep -qiE 'could not get lock|locked by another process' "$log"; then
+            tail -40 "$log" >&2
+            fail "autopkgtest $changes -- null failed; the whole log is in $log"
+        fi
+        echo "check-package: the package manager is busy elsewhere: waiting for it"
+        apt-get -o DPkg::Lock::Timeout=600 -qq install autopkgtest >/dev/null 2>&1 || true
+    done
     sed "s/^/autopkgtest: /" "$dir/autopkgtest/summary"
 fi
