@@ -12,6 +12,10 @@ if(mapped EQUAL -1)
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
 endif()
 add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+# A Windows program's header holds the time of its link unless the linker is told otherwise.
+if(WIN32)
+  add_link_options(LINKER:--no-insert-timestamp)
+endif()
 
 # Whether the program's calls are fortified (the tests' hardening check asks).
 set(THYMEWISE_FORTIFIED OFF)

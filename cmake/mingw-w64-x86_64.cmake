@@ -15,9 +15,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Every program linked whole: the C++ runtime, libgcc and winpthread inside the .exe, so that
-# it needs no DLLs beyond Windows' own. The linker leaves out the time of the link, so that
-# the same source builds the same .exe.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+# it needs no DLLs beyond Windows' own.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Test programs run through wine.
 find_program(THYMEWISE_WINE wine)
