@@ -5,6 +5,9 @@ MAKEFLAGS += --no-print-directory
 # build-windows/ and build-release/. Each target here is the preset's configure, build and
 # test, after the packages it needs.
 BUILD := build
+ifneq ($(BUILD),build)
+$(error BUILD=$(BUILD): the presets name the build folders (build/, build-sanitize/, ...))
+endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # What building and running the program needs, and what its tests need besides.
 PACKAGES := cmake g++ make pkg-config libncurses-dev dpkg-dev
