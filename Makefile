@@ -173,18 +173,16 @@ stress: wine-tests
 	@BUILD=$(BUILD) WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) RUNS=$(STRESS_RUNS) \
 	  LOAD=$(STRESS_LOAD) bash tests/stress.sh
 
-# The program as a web page, built with Debian's emscripten: $(WEB_BUILD)/site/ holds
-# index.html and thymewise.js. Node.js from elsewhere than Debian finds emscripten's own
-# modules only through NODE_PATH.
-WEB_BUILD ?= $(BUILD)-web
+# The program as a web page, built with Debian's emscripten (the web preset): build-web/site/
+# holds index.html and thymewise.js. Node.js from elsewhere than Debian finds emscripten's own
+# modules only through NODE_PATH, which the preset sets.
+WEB_BUILD := $(BUILD)-web
 WEB_PACKAGES := cmake make emscripten node-acorn
 .PHONY: web web-test
-web: export NODE_PATH := /usr/share/nodejs
 web:
 	$(call install,$(WEB_PACKAGES),--no-install-recommends)
-	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -flto -DNDEBUG" $(WERROR) >/dev/null
-	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	$(call configure,web)
+	$(call build,web)
 	@echo "The page: $(abspath $(WEB_BUILD))/site/index.html"
 
 # The page in headless Chromium, keys typed through the browser, every screen compared with
