@@ -1,9 +1,9 @@
 #include "console/Console.h"
 
-#include "console/LineEditor.h"
-#include "console/LineView.h"
-#include "console/NumberReader.h"
 #include "console/ProgramEnd.h"
+#include "console/input/LineEditor.h"
+#include "console/input/LineView.h"
+#include "console/input/NumberReader.h"
 
 namespace thymewise {
 

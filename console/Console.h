@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/Display.h"
-#include "console/LineView.h"
 #include "console/Terminal.h"
+#include "console/display/Display.h"
+#include "console/input/LineView.h"
 
 namespace thymewise {
 

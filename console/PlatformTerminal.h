@@ -2,12 +2,12 @@
 
 // The terminal of the system the program is built for.
 #ifdef _WIN32
-#include "console/WindowsTerminal.h"
+#include "console/windows/WindowsTerminal.h"
 namespace thymewise {
 using PlatformTerminal = WindowsTerminal;
 }
 #else
-#include "console/CursesTerminal.h"
+#include "console/unix/CursesTerminal.h"
 namespace thymewise {
 using PlatformTerminal = CursesTerminal;
 }

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "console/Display.h"
-#include "console/Key.h"
+#include "console/display/Display.h"
+#include "console/keys/Key.h"
 
 namespace thymewise {
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "console/CursesScreen.h"
-#include "console/Display.h"
+#include "console/display/Display.h"
+#include "console/unix/CursesScreen.h"
 #include "tests/support/pty/PtyChild.h"
 
 namespace {

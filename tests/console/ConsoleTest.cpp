@@ -2,8 +2,8 @@
 
 #include "console/Console.h"
 #include "console/ProgramEnd.h"
-#include "console/ScriptedTerminal.h"
 #include "tests/support/ScreenMatch.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {

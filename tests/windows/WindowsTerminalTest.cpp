@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "console/Console.h"
-#include "console/Cp437.h"
-#include "console/Placement.h"
 #include "console/ProgramEnd.h"
 #include "console/StartupError.h"
-#include "console/WindowsTerminal.h"
+#include "console/display/Cp437.h"
+#include "console/display/Placement.h"
+#include "console/windows/WindowsTerminal.h"
 #include "kit/Frame.h"
 
 namespace thymewise {

@@ -1,0 +1,36 @@
+#include "tests/support/ScriptedTerminal.h"
+
+namespace thymewise {
+
+ScriptedTerminal& ScriptedTerminal::type(Key key) {
+    script_.push_back(key);
+    return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::type(std::string_view ascii) {
+    for (char c : ascii) {
+        auto code = static_cast<unsigned char>(c);
+        script_.push_back(c == '\n' ? Key::character(keycode::enter) : Key::character(code));
+    }
+    return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::pause() {
+    script_.push_back(std::nullopt);
+    return *this;
+}
+
+std::optional<Key> ScriptedTerminal::readKey() {
+    if (script_.empty()) return std::nullopt;
+    std::optional<Key> key = script_.front();
+    script_.pop_front();
+    return key;
+}
+
+void ScriptedTerminal::waitForInput(const Display& display) {
+    show(display);
+    if (script_.empty() && refill_) refill_(display);
+    if (script_.empty()) throw ScriptEnd{};
+}
+
+}  // namespace thymewise
