@@ -28,8 +28,9 @@ public:
     Key waitForKey();
     // Blocks until a key may be pending, showing the display first.
     void waitForInput();
-    // Shows the display now, as when the program ends.
-    void present() { terminal_.show(display_); }
+    // Shows the display now, as when the program ends; in a window too small for it, the
+    // notice that says so.
+    void present();
 
     // Asks with prompt and "? " until a number is typed and ended with Enter.
     // Ctrl-C or Ctrl-Break while typing ends the program (throws ProgramEnd).
@@ -42,7 +43,9 @@ public:
 
 private:
     std::string readLine();
-    Key waitForAnyKey();  // Ctrl-Break too
+    std::optional<Key> takeKey();  // Ctrl-Break too
+    Key waitForAnyKey();           // Ctrl-Break too
+    bool windowFits();
     [[noreturn]] void breakOut();
 
     Terminal& terminal_;

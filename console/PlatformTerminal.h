@@ -1,6 +1,7 @@
 #pragma once
 
-// The terminal of the system the program is built for.
+// The terminal of the system the program is built for: the one place that picks a backend.
+// Each gives the Terminal interface and PlatformTerminal::outputColumns().
 #ifdef _WIN32
 #include "console/windows/WindowsTerminal.h"
 namespace thymewise {

@@ -38,25 +38,31 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Enco
     intrflush(stdscr, FALSE);
     output_.toMemory();
     writeOncePerUpdate();
-    // Light grey on black as colour pair 0, the pair ncurses returns to after every update:
-    // cells in a pair of our own would cost two colour changes an update, 34 bytes a key.
+    // The cells are light grey on black. That is made colour pair 0, the default pair, to
+    // which ncurses returns after every update anyway. Drawn in a pair of our own, every
+    // update would switch to it and back: two colour changes, 34 bytes for each key typed.
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    place();
     backColourErase_ = terminfoFlag("bce");
-    // The marks only mean something around an update that leaves in one piece.
+    // The sync marks ask the terminal to show an update only once all of it has come. They
+    // only help when the update is sent in one piece, which needs the memory file.
     if (output_.gathering()) sync_ = syncMarks();
 }
 
-// Until its first return from endwin, ncurses writes after every cursor move. Taken out and
-// back once, in memory, it writes once an update; what it sent going out is thrown away,
-// what it sends coming back (the screen taken over) goes with the first update. Before
-// colours are started, so that coming back does not reset the terminal's palette.
+// A quirk of ncurses: until the first time it returns from endwin, it writes to the terminal
+// after every cursor move, an update in many pieces. After one endwin and one doupdate it
+// writes once an update. So that is done here, at once, while its output goes to memory:
+// - what it writes on endwin (leaving the screen) is thrown away, since it was never shown;
+// - what it writes on doupdate (taking the screen over) stays and goes out with the first
+//   update.
+// This comes before the colours are started: coming back after start_color would reset the
+// terminal's palette.
 void CursesScreen::writeOncePerUpdate() {
     if (!output_.gathering()) return;
     endwin();
     output_.discard();
     doupdate();
-    // The one thing newterm sent that coming back does not: line drawing made available.
+    // newterm also made the line drawing set available (enacs); coming back does not, and
+    // what newterm sent was thrown away with the rest, so it is sent again.
     if (auto enable = terminfoString("enacs")) output_.add(*enable);
 }
 
@@ -67,7 +73,8 @@ CursesScreen::~CursesScreen() {
 
 void CursesScreen::leave() {
     if (!shownOnce_) {
-        // raw() and the rest reached the terminal, nothing else did.
+        // Nothing was ever shown: only the modes (raw() and the rest) reached the terminal,
+        // so only they are set back.
         output_.discard();
         output_.toTerminal();
         reset_shell_mode();
@@ -78,33 +85,28 @@ void CursesScreen::leave() {
     cursor_ = Cursor::Unknown;
     endwin();
     output_.send("", "");
-    // endwin's own return to the found modes reached the memory file, not the terminal.
+    // What endwin wrote has been sent above. But endwin also set the found modes back on
+    // its output, which was the memory file then, where modes mean nothing: they are set
+    // again once its output is the terminal.
     output_.toTerminal();
     reset_shell_mode();
     repaint_ = true;
 }
 
-bool CursesScreen::fits() const { return placeDisplay(LINES, COLS).fits; }
-
-void CursesScreen::place() {
-    Placement placement = placeDisplay(LINES, COLS);
-    originRow_ = placement.top;
-    originColumn_ = placement.left;
-    rowsShown_ = placement.rowsShown;
-}
+WindowSize CursesScreen::size() const { return {LINES, COLS}; }
 
 void CursesScreen::resize() {
     winsize size{};
     if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         resize_term(size.ws_row, size.ws_col);
     }
-    place();
     repaint_ = true;
 }
 
-void CursesScreen::present(const Display& display) {
+void CursesScreen::present(const Frame& frame) {
     if (isendwin()) {
-        // Coming back: the modes go to the terminal now, the screen with the update.
+        // Coming back after leave: the program's modes are set on the terminal now; the
+        // screen is taken over with the update below, in memory until it is sent.
         reset_prog_mode();
         output_.toMemory();
     }
@@ -114,16 +116,18 @@ void CursesScreen::present(const Display& display) {
         repaint_ = false;
         shownValid_ = false;
     }
-    bool fit = fits();
-    if (fit) {
+    placement_ = frame.placement;
+    const Display& display = frame.display;
+    if (placement_.fits) {
         drawModel(display);
     } else {
-        drawTooSmall();
+        drawNotice(frame.notice);
     }
     Cursor cursor = Cursor::Hidden;
-    if (fit && display.cursorShown())
+    if (placement_.fits && display.cursorShown())
         cursor = display.cursorLarge() ? Cursor::Large : Cursor::Normal;
-    // Hidden before the update and shown after it, the cursor never runs over the screen.
+    // The cursor is hidden before the update and shown after it, so that it is never seen
+    // running over the screen while the cells are drawn.
     if (cursor == Cursor::Hidden) setCursor(cursor);
     // A cursor that cannot be hidden rests where it is least in the way.
     if (cursor == Cursor::Hidden && !terminfoString("civis")) move(LINES - 1, COLS - 1);
@@ -138,7 +142,7 @@ void CursesScreen::present(const Display& display) {
 void CursesScreen::drawModel(const Display& display) {
     int changed = 0;
     int filled = 0;
-    for (int row = 1; row <= rowsShown_; ++row) {
+    for (int row = 1; row <= placement_.rowsShown; ++row) {
         for (int column = 1; column <= Display::columns; ++column) {
             std::uint8_t code = display.cell(row, column);
             filled += code != ' ';
@@ -147,20 +151,21 @@ void CursesScreen::drawModel(const Display& display) {
             ++changed;
         }
     }
-    // When most of the screen changes, clearing it and drawing what is not blank takes
-    // fewer bytes than changing it cell by cell; but where the terminal cannot erase in
-    // the background colour, a clear is a screen of spaces and never pays.
+    // Two ways to draw the changed cells: one by one, or clear the whole screen and draw
+    // only the cells that are not blank. When more cells changed than are not blank, the
+    // clear takes fewer bytes. But a terminal without back colour erase (bce) cannot clear
+    // in the background colour; ncurses then clears by writing a screen of spaces, which
+    // never pays.
     if (shownValid_ && backColourErase_ && changed > filled) clearok(curscr, TRUE);
     shown_ = display;
     shownValid_ = true;
-    move(originRow_ + std::min(display.cursorRow(), rowsShown_) - 1,
-         originColumn_ + std::min(display.cursorColumn(), Display::columns) - 1);
+    move(placement_.top + std::min(display.cursorRow(), placement_.rowsShown) - 1,
+         placement_.left + std::min(display.cursorColumn(), Display::columns) - 1);
 }
 
-void CursesScreen::drawTooSmall() {
+void CursesScreen::drawNotice(const std::vector<NoticeLine>& notice) {
     erase();
-    for (const NoticeLine& line : tooSmallNotice(LINES, COLS))
-        mvaddstr(line.row, line.column, line.text.c_str());
+    for (const NoticeLine& line : notice) mvaddstr(line.row, line.column, line.text.c_str());
     repaint_ = true;  // once it fits again, everything is drawn anew
 }
 
@@ -169,9 +174,9 @@ void CursesScreen::drawCell(int row, int column, std::uint8_t code) {
         wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
         cchar_t cell;
         setcchar(&cell, text, A_NORMAL, 0, nullptr);
-        mvadd_wch(originRow_ + row - 1, originColumn_ + column - 1, &cell);
+        mvadd_wch(placement_.top + row - 1, placement_.left + column - 1, &cell);
     } else {
-        mvaddch(originRow_ + row - 1, originColumn_ + column - 1, lineDrawing(code));
+        mvaddch(placement_.top + row - 1, placement_.left + column - 1, lineDrawing(code));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "console/unix/CursesTerminal.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,10 +9,10 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "console/ProgramEnd.h"
+#include "console/unix/TerminalOwnerUnix.h"
 #include "console/unix/Terminfo.h"
 
 namespace thymewise {
@@ -20,7 +21,6 @@ namespace {
 
 // Long enough for the bytes of one key sent in pieces, short enough to feel instant.
 constexpr int escapeDelayMs = 25;
-constexpr char ctrlC = 3;
 
 [[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
 
@@ -57,11 +57,11 @@ CursesTerminal::CursesTerminal() {
     std::setlocale(LC_CTYPE, "");
     Encoding encoding = localeEncoding();
     choice_ = checkTerminalType();
-    owner_.rememberModes();
+    rememberModes(owner_);
     signals_.emplace(owner_);
     screen_ = std::make_unique<CursesScreen>(stdout, stdin, choice_.type.c_str(), encoding);
     owner_.record([this] { screen_.reset(); });
-    owner_.guardAgainstCrashes(crashUndoBytes());
+    guardAgainstCrashes(owner_, crashUndoBytes());
     decoder_ = KeyDecoder(encoding);
     decoder_.addTerminfoKeys([](const std::string& name) { return terminfoString(name.c_str()); });
 }
@@ -72,32 +72,26 @@ CursesTerminal::~CursesTerminal() {
     if (!choice_.note.empty()) std::fprintf(stderr, "thymewise: %s\n", choice_.note.c_str());
 }
 
+std::optional<int> CursesTerminal::outputColumns() {
+    winsize size{};
+    if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return std::nullopt;
+}
+
 std::optional<Key> CursesTerminal::readKey() {
     handleSignals();
-    // While the window is too small the screen cannot be seen: no key is taken.
-    if (suspendPending_ || !screen_->fits()) return std::nullopt;
     for (;;) {
         std::optional<Key> key = decoder_.next();
         if (!key && readAvailable()) continue;
-        if (key && key->isChar(keycode::ctrlZ)) {
-            suspendPending_ = true;
-            return std::nullopt;
-        }
         return key;
     }
 }
 
-void CursesTerminal::show(const Display& display) {
-    if (suspendPending_) suspend();
-    screen_->present(display);
-}
-
-void CursesTerminal::waitForInput(const Display& display) {
-    show(display);
+void CursesTerminal::waitForInput() {
     for (;;) {
-        bool taking = screen_->fits();
         pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {signals_->fd(), POLLIN, 0}};
-        int ready = poll(fds, 2, taking && decoder_.holding() ? escapeDelayMs : -1);
+        int ready = poll(fds, 2, decoder_.holding() ? escapeDelayMs : -1);
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) terminalLost();
         if (ready == 0) {
@@ -109,21 +103,10 @@ void CursesTerminal::waitForInput(const Display& display) {
             terminalLost();
         if (fds[1].revents != 0) {
             handleSignals();
-            show(display);
-            if (screen_->fits() && decoder_.holding()) return;
+            return;
         }
-        if ((fds[0].revents & POLLIN) == 0) continue;
-        if (screen_->fits()) return;
-        dropHiddenKeys();
+        if ((fds[0].revents & POLLIN) != 0) return;
     }
-}
-
-// The notice hides the screen, so keys typed now cannot be meant for it: only Ctrl-C,
-// which the notice offers, is taken.
-void CursesTerminal::dropHiddenKeys() {
-    char bytes[512];
-    std::size_t count = readInput(bytes, sizeof bytes);
-    if (std::memchr(bytes, ctrlC, count) != nullptr) throw ProgramEnd{ProgramEnd::Reason::Break};
 }
 
 bool CursesTerminal::readAvailable() {
@@ -144,7 +127,7 @@ void CursesTerminal::handleSignals() {
             switch (signals[i]) {
                 case SIGWINCH: screen_->resize(); break;
                 case SIGCONT: screen_->resize(); break;  // whatever happened meanwhile, draw anew
-                case SIGTSTP: suspendPending_ = true; break;
+                case SIGTSTP: suspend(); break;
                 default: throw ProgramEnd{ProgramEnd::Reason::Signal, signals[i]};
             }
         }
@@ -152,12 +135,12 @@ void CursesTerminal::handleSignals() {
 }
 
 // Job control: the terminal as it was found while stopped, the screen back after.
-void CursesTerminal::suspend() {
-    suspendPending_ = false;
-    if (!signals_->jobControl()) return;  // nobody could continue us
+bool CursesTerminal::suspend() {
+    if (!signals_->jobControl()) return true;  // nobody could continue us
     screen_->leave();
     signals_->stopJob();
     screen_->resize();
+    return true;
 }
 
 }  // namespace thymewise

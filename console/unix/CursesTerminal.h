@@ -23,22 +23,24 @@ public:
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
 
+    WindowSize size() override { return screen_->size(); }
     std::optional<Key> readKey() override;
-    void show(const Display& display) override;
-    void waitForInput(const Display& display) override;
+    void present(const Frame& frame) override { screen_->present(frame); }
+    void waitForInput() override;
     void bell() override { screen_->bell(); }
+    bool suspend() override;
+
+    // The width of standard output when it is a terminal.
+    static std::optional<int> outputColumns();
 
 private:
     bool readAvailable();
-    void dropHiddenKeys();
     void handleSignals();
-    void suspend();
 
     TerminalChoice choice_;  // the description drawn with
     std::optional<SignalEvents> signals_;
     std::unique_ptr<CursesScreen> screen_;
     KeyDecoder decoder_;
-    bool suspendPending_ = false;
     // Last, so that it gives the terminal back before the members its steps use are gone.
     TerminalOwner owner_;
 };

@@ -1,8 +1,8 @@
+#include "console/unix/LocaleEncoding.h"
+
 #include <langinfo.h>
 
 #include <cstring>
-
-#include "console/display/Encoding.h"
 
 namespace thymewise {
 

@@ -1,3 +1,5 @@
+#include "console/unix/TerminalOwnerUnix.h"
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -6,8 +8,6 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
-
-#include "console/TerminalOwner.h"
 
 namespace thymewise {
 
@@ -68,20 +68,20 @@ void disarm() {
 
 }  // namespace
 
-void TerminalOwner::rememberModes() {
+void rememberModes(TerminalOwner& owner) {
     if (tcgetattr(STDIN_FILENO, &foundModes) != 0) return;
     modesFound = true;
-    record([] {
+    owner.record([] {
         tcsetattr(STDIN_FILENO, TCSANOW, &foundModes);
         modesFound = false;
     });
 }
 
-void TerminalOwner::guardAgainstCrashes(const std::string& bytes) {
+void guardAgainstCrashes(TerminalOwner& owner, const std::string& bytes) {
     undoLength = std::min(bytes.size(), sizeof undoBytes);
     std::memcpy(undoBytes, bytes.data(), undoLength);
     arm();
-    record(disarm);
+    owner.record(disarm);
 }
 
 }  // namespace thymewise

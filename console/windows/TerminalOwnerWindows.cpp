@@ -1,9 +1,9 @@
+#include "console/windows/TerminalOwnerWindows.h"
+
 #include <windows.h>
 
 #include <cstdlib>
 #include <exception>
-
-#include "console/TerminalOwner.h"
 
 namespace thymewise {
 
@@ -33,11 +33,11 @@ LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* exception) {
 
 }  // namespace
 
-void TerminalOwner::guardAgainstCrashes(void (*restore)()) {
+void guardAgainstCrashes(TerminalOwner& owner, void (*restore)()) {
     giveBackOnFault = restore;
     previousFilter = SetUnhandledExceptionFilter(onUnhandledException);
     previousTerminate = std::set_terminate(onTerminate);
-    record([] {
+    owner.record([] {
         giveBackOnFault = nullptr;
         SetUnhandledExceptionFilter(previousFilter);
         std::set_terminate(previousTerminate);

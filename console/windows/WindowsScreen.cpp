@@ -1,6 +1,7 @@
 #include "console/windows/WindowsScreen.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "console/Terminal.h"
 #include "console/display/Cp437.h"
@@ -24,18 +25,37 @@ WindowsScreen::WindowsScreen(HANDLE buffer)
     resize();
 }
 
-bool WindowsScreen::resize() {
+namespace {
+
+// The window's size, and whether its buffer is of that size too; none when it cannot be read.
+struct Window {
+    int rows;
+    int columns;
+    bool bufferFits;
+};
+
+std::optional<Window> readWindow(HANDLE buffer) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (!GetConsoleScreenBufferInfo(buffer_, &info)) return false;
+    if (!GetConsoleScreenBufferInfo(buffer, &info)) return std::nullopt;
     int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
     int columns = info.srWindow.Right - info.srWindow.Left + 1;
-    bool changed = rows != windowRows_ || columns != windowColumns_ || info.dwSize.Y != rows ||
-                   info.dwSize.X != columns;
-    if (!changed) return false;
-    windowRows_ = rows;
-    windowColumns_ = columns;
+    return Window{rows, columns, info.dwSize.Y == rows && info.dwSize.X == columns};
+}
+
+}  // namespace
+
+bool WindowsScreen::sizeChanged() const {
+    std::optional<Window> window = readWindow(buffer_);
+    return window && (window->rows != windowRows_ || window->columns != windowColumns_ ||
+                      !window->bufferFits);
+}
+
+bool WindowsScreen::resize() {
+    if (!sizeChanged()) return false;
+    std::optional<Window> window = readWindow(buffer_);
+    windowRows_ = window->rows;
+    windowColumns_ = window->columns;
     fitBufferToWindow();
-    placement_ = placeDisplay(windowRows_, windowColumns_);
     repaint_ = true;
     return true;
 }
@@ -54,13 +74,13 @@ void WindowsScreen::fitBufferToWindow() {
     SetConsoleScreenBufferSize(buffer_, size);
 }
 
-void WindowsScreen::present(const Display& display) {
+void WindowsScreen::present(const Frame& frame) {
     if (repaint_) clear();
-    if (placement_.fits) {
-        drawModel(display);
-        setCursor(display.cursorShown(), display.cursorLarge());
+    if (frame.placement.fits) {
+        drawModel(frame.display, frame.placement);
+        setCursor(frame.display.cursorShown(), frame.display.cursorLarge());
     } else {
-        drawTooSmall();
+        drawNotice(frame.notice);
         setCursor(false, false);
     }
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) {
@@ -78,8 +98,8 @@ void WindowsScreen::clear() {
     repaint_ = false;
 }
 
-void WindowsScreen::drawModel(const Display& display) {
-    int rows = placement_.rowsShown;
+void WindowsScreen::drawModel(const Display& display, const Placement& placement) {
+    int rows = placement.rowsShown;
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column <= Display::columns; ++column) {
             CHAR_INFO& cell =
@@ -88,19 +108,19 @@ void WindowsScreen::drawModel(const Display& display) {
             cell.Attributes = lightGreyOnBlack;
         }
     }
-    SMALL_RECT region{small(placement_.left), small(placement_.top),
-                      small(placement_.left + Display::columns - 1),
-                      small(placement_.top + rows - 1)};
+    SMALL_RECT region{small(placement.left), small(placement.top),
+                      small(placement.left + Display::columns - 1),
+                      small(placement.top + rows - 1)};
     WriteConsoleOutputW(buffer_, cells_.data(), COORD{small(Display::columns), small(rows)},
                         COORD{0, 0}, &region);
-    COORD cursor{small(placement_.left + std::min(display.cursorColumn(), Display::columns) - 1),
-                 small(placement_.top + std::min(display.cursorRow(), rows) - 1)};
+    COORD cursor{small(placement.left + std::min(display.cursorColumn(), Display::columns) - 1),
+                 small(placement.top + std::min(display.cursorRow(), rows) - 1)};
     SetConsoleCursorPosition(buffer_, cursor);
 }
 
-void WindowsScreen::drawTooSmall() {
+void WindowsScreen::drawNotice(const std::vector<NoticeLine>& notice) {
     clear();
-    for (const NoticeLine& line : tooSmallNotice(windowRows_, windowColumns_)) {
+    for (const NoticeLine& line : notice) {
         if (line.row >= windowRows_) break;
         std::wstring text(line.text.begin(), line.text.end());
         DWORD written = 0;

@@ -1,5 +1,6 @@
 #include "console/windows/WindowsTerminal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
@@ -104,7 +105,7 @@ WindowsTerminal::WindowsTerminal() {
     faultInput = input_;
     faultInputMode = foundMode;
     faultUserBuffer = user;
-    owner_.guardAgainstCrashes(giveBackOnFault);
+    guardAgainstCrashes(owner_, giveBackOnFault);
 
     SetConsoleMode(input_, programMode(foundMode));
     owner_.record([this, foundMode] { SetConsoleMode(input_, foundMode); });
@@ -115,32 +116,45 @@ WindowsTerminal::WindowsTerminal() {
 
 WindowsTerminal::~WindowsTerminal() { owner_.giveBack(); }
 
+std::optional<int> WindowsTerminal::outputColumns() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return std::nullopt;
+    return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
 std::optional<Key> WindowsTerminal::readKey() {
     takeInput();
     takeControlEvents();
-    if (keys_.empty()) return std::nullopt;
-    Key key = keys_.front();
-    keys_.pop_front();
-    return key;
+    while (!events_.empty()) {
+        std::optional<Key> event = events_.front();
+        events_.pop_front();
+        if (event) return event;
+        screen_->resize();
+    }
+    return std::nullopt;
 }
 
-void WindowsTerminal::show(const Display& display) { screen_->present(display); }
+void WindowsTerminal::present(const Frame& frame) {
+    screen_->present(frame);
+    presented_ = screen_->size();
+}
 
-void WindowsTerminal::waitForInput(const Display& display) {
-    show(display);
+void WindowsTerminal::waitForInput() {
     for (;;) {
-        if (takeInput()) show(display);
+        takeInput();
         takeControlEvents();
-        if (!keys_.empty()) return;
+        // Keys are the console's to take or drop; a change of size alone is to be drawn.
+        if (std::any_of(events_.begin(), events_.end(), [](auto& event) { return event; })) return;
+        for (; !events_.empty(); events_.pop_front()) screen_->resize();
+        if (screen_->size() != presented_) return;
         HANDLE waitables[] = {input_, controlEvent};
         DWORD woke = WaitForMultipleObjects(2, waitables, FALSE, INFINITE);
         if (woke == WAIT_FAILED) consoleLost();
     }
 }
 
-// Every input record already there; true when the window's size changed.
-bool WindowsTerminal::takeInput() {
-    bool resized = false;
+// Every input record already there.
+void WindowsTerminal::takeInput() {
     for (;;) {
         DWORD count = 0;
         if (!GetNumberOfConsoleInputEvents(input_, &count)) consoleLost();
@@ -148,35 +162,23 @@ bool WindowsTerminal::takeInput() {
         INPUT_RECORD records[64];
         DWORD read = 0;
         if (!ReadConsoleInputW(input_, records, std::min<DWORD>(count, 64), &read)) consoleLost();
-        for (DWORD i = 0; i < read; ++i) resized = take(records[i]) || resized;
+        for (DWORD i = 0; i < read; ++i) take(records[i]);
     }
     // A window made smaller may keep its buffer and say nothing: its size is read each time.
-    return screen_->resize() || resized;
+    if (screen_->sizeChanged()) events_.push_back(std::nullopt);
 }
 
-bool WindowsTerminal::take(const INPUT_RECORD& record) {
-    // Keys after a change of size are taken, or not, by the window's new size.
-    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) return screen_->resize();
-    if (record.EventType != KEY_EVENT) return false;
-    if (record.EventType != KEY_EVENT) return false;
-    for (const Key& key : translator_.translate(portable(record.Event.KeyEvent))) takeKey(key);
-    return false;
-}
-
-// The notice hides the screen, so keys typed now cannot be meant for it: only Ctrl-C,
-// which the notice offers, is taken.
-void WindowsTerminal::takeKey(const Key& key) {
-    if (screen_->fits()) {
-        keys_.push_back(key);
-        return;
-    }
-    if (key == keys::ctrlC) throw ProgramEnd{ProgramEnd::Reason::Break};
+void WindowsTerminal::take(const INPUT_RECORD& record) {
+    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) events_.push_back(std::nullopt);
+    if (record.EventType != KEY_EVENT) return;
+    for (const Key& key : translator_.translate(portable(record.Event.KeyEvent)))
+        events_.push_back(key);
 }
 
 void WindowsTerminal::takeControlEvents() {
     if (closing) consoleLost();
     if (interrupted) throw ProgramEnd{ProgramEnd::Reason::Signal, SIGINT};
-    for (; breaksPending > 0; --breaksPending) takeKey(keys::ctrlBreak);
+    for (; breaksPending > 0; --breaksPending) events_.push_back(keys::ctrlBreak);
 }
 
 }  // namespace thymewise

@@ -9,6 +9,7 @@
 #include "console/Terminal.h"
 #include "console/TerminalOwner.h"
 #include "console/keys/ConsoleKeyEvents.h"
+#include "console/windows/TerminalOwnerWindows.h"
 #include "console/windows/WindowsScreen.h"
 
 namespace thymewise {
@@ -24,21 +25,28 @@ public:
     WindowsTerminal(const WindowsTerminal&) = delete;
     WindowsTerminal& operator=(const WindowsTerminal&) = delete;
 
+    WindowSize size() override { return screen_->size(); }
     std::optional<Key> readKey() override;
-    void show(const Display& display) override;
-    void waitForInput(const Display& display) override;
+    void present(const Frame& frame) override;
+    void waitForInput() override;
     void bell() override { screen_->bell(); }
+    bool suspend() override { return false; }  // Ctrl-Z is a key here
+
+    // The width of standard output when it is a console.
+    static std::optional<int> outputColumns();
 
 private:
-    bool takeInput();
-    bool take(const INPUT_RECORD& record);
-    void takeKey(const Key& key);
+    void takeInput();
+    void take(const INPUT_RECORD& record);
     void takeControlEvents();
 
     HANDLE input_ = INVALID_HANDLE_VALUE;
     std::unique_ptr<WindowsScreen> screen_;
     ConsoleKeyTranslator translator_;
-    std::deque<Key> keys_;
+    // Keys in the order typed, and between them, where the window may have changed its size
+    // (none): each key is taken, or not, by the size the window had when it was typed.
+    std::deque<std::optional<Key>> events_;
+    WindowSize presented_;  // the window's size at the last update
     // Last, so that it gives the console back before the members its steps use are gone.
     TerminalOwner owner_;
 };

@@ -27,9 +27,8 @@ std::optional<Key> ScriptedTerminal::readKey() {
     return key;
 }
 
-void ScriptedTerminal::waitForInput(const Display& display) {
-    show(display);
-    if (script_.empty() && refill_) refill_(display);
+void ScriptedTerminal::waitForInput() {
+    if (script_.empty() && refill_) refill_(shown_.empty() ? Display{} : shown_.back());
     if (script_.empty()) throw ScriptEnd{};
 }
 

@@ -24,10 +24,13 @@ public:
     // it may type more. Without it, or if it types nothing, the script ends.
     void whenUsedUp(std::function<void(const Display&)> refill) { refill_ = std::move(refill); }
 
+    // A window of the display's own size, with no job control.
+    WindowSize size() override { return {Display::rows, Display::columns}; }
     std::optional<Key> readKey() override;
-    void show(const Display& display) override { shown_.push_back(display); }
-    void waitForInput(const Display& display) override;
+    void present(const Frame& frame) override { shown_.push_back(frame.display); }
+    void waitForInput() override;
     void bell() override { ++bells_; }
+    bool suspend() override { return false; }
 
     int bells() const { return bells_; }
     const std::vector<Display>& shown() const { return shown_; }
