@@ -24,6 +24,7 @@ Step dropped(std::size_t length) { return {Found::Dropped, length, {}}; }
 constexpr Step incomplete{Found::Incomplete, 0, {}};
 
 bool isParameter(char b) { return b >= 0x30 && b <= 0x3F; }
+bool isIntermediate(char b) { return b >= 0x20 && b <= 0x2F; }
 bool isFinal(char b) { return b >= 0x40 && b <= 0x7E; }
 
 // The parameters of a sequence, read whole: numbers apart by ';', each perhaps with
@@ -76,9 +77,9 @@ Step decodeCsi(std::string_view bytes) {
     while (i < bytes.size() && i < longestSequence && isParameter(bytes[i])) ++i;
     std::size_t parametersEnd = i;
     while (i < bytes.size() && i < longestSequence) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x40 && b <= 0x7E) break;
-        if (b < 0x20 || b > 0x3F) return dropped(i);  // not a sequence after all
+        if (isFinal(bytes[i])) break;
+        if (!isIntermediate(bytes[i]) && !isParameter(bytes[i]))
+            return dropped(i);  // not a sequence after all
         ++i;
     }
     if (i >= longestSequence) return dropped(i);

@@ -17,8 +17,6 @@ namespace thymewise {
 // APC, PM, SOS) are dropped up to their terminator.
 class KeyDecoder {
 public:
-    using Encoding = thymewise::Encoding;
-
     explicit KeyDecoder(Encoding encoding = Encoding::Utf8) : encoding_(encoding) {}
 
     // A sequence this terminal sends for a key, beyond the common ones decoded anyway.

@@ -205,7 +205,7 @@ TEST(KeyDecoder, SplitUtf8WaitsForItsLastByte) {
 }
 
 TEST(KeyDecoder, Latin1TerminalBytesAreCharacters) {
-    KeyDecoder decoder(KeyDecoder::Encoding::Latin1);
+    KeyDecoder decoder(Encoding::Latin1);
     decoder.feed("\xe9");
     EXPECT_EQ(decoder.next(), ch(130));
 }
