@@ -2,73 +2,74 @@
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev dpkg-dev groff-base man-db
+# What building and running the program needs, and what its tests need besides.
+PACKAGES := cmake g++ make pkg-config libncurses-dev dpkg-dev
+TEST_PACKAGES := libgtest-dev libvterm-dev groff-base man-db
 
-.PHONY: all run test build configure deps sanitize fuzz clean format-check clang-test bench-build
+.PHONY: all run test build configure deps sanitize fuzz clean format-check clang-test bench-build release-build
 
 all: build
 
-# Installs what a fresh Debian machine lacks, or names it when we may not install.
+# Installs what a fresh Debian machine lacks, waiting for another install to finish, or
+# names it when we may not install.
 define install
-	@missing=""; \
-	for p in $(1); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ] && command -v apt-get >/dev/null; then \
-	    echo "Installing:$$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing >/dev/null; \
-	  else \
-	    echo "Thymewise needs these packages:$$missing"; \
-	    echo "Install them with: sudo apt-get install$$missing"; \
-	    exit 1; \
-	  fi; \
-	fi
+	@tools/need-packages $(2) $(1)
 endef
 
 deps:
-	$(call install,$(PACKAGES))
+	$(call install,$(PACKAGES) $(TEST_PACKAGES))
+
+# Warnings are errors in every build made here (a plain cmake configure leaves them warnings).
+WERROR := -DTHYMEWISE_WERROR=ON
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHYMEWISE_TESTS=ON $(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Only the program: the tests are built by `make test`.
-run: configure
+# Only the program: the tests are built by `make test`, and configured only once it has run.
+run:
+	$(call install,$(PACKAGES))
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $$([ -f $(BUILD)/CMakeCache.txt ] || echo -DTHYMEWISE_TESTS=OFF) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target thymewise
 	@$(BUILD)/thymewise
 
+# The suite (the wine tests are make windows-test's), then the Debian package built (its
+# build-time run of the suite left out: it was just run) and checked: lintian,
+# hardening-check, and autopkgtest where it is installed.
 test: build package-tools
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE '^wine$$'
+	@BUILD=$(BUILD) JOBS=$(JOBS) DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" bash release/package.sh
+	@bash tests/package/check-package.sh $(BUILD)/deb
 
-# The Debian package, as $(BUILD)/thymewise_<version>_<arch>.deb. Its files carry the time of
-# the newest changelog entry unless SOURCE_DATE_EPOCH says otherwise, and the archive's members
-# are made under umask 022 (CPack keeps their modes), so that builds repeat.
+# The Debian source and binary packages, built by dpkg-buildpackage -us -uc from a copy of the
+# tree, into $(BUILD)/deb/: thymewise_<version>_<arch>.deb, its .changes, the .dsc and the
+# source tarball. The build runs the suite too, unless DEB_BUILD_OPTIONS=nocheck.
 .PHONY: package package-tools dist release-check
-package: build
-	@cd $(BUILD) && umask 022 && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/docs/changelog -STimestamp)} \
-	  cpack -G DEB
+package: deps package-tools
+	@BUILD=$(BUILD) JOBS=$(JOBS) bash release/package.sh
 
-# Debian's checks that make test runs on the package and the program (lintian, hardening-check).
+# What building and checking the package takes: debhelper, lintian, hardening-check (devscripts).
 package-tools:
-	$(call install,lintian devscripts,--no-install-recommends)
+	$(call install,debhelper lintian devscripts,--no-install-recommends)
 
 # The committed tree as $(BUILD)/thymewise-<version>.tar.gz.
 dist:
 	@BUILD=$(BUILD) bash release/dist.sh
 
-# Two builds of the tarball in two folders give the same .deb; the tarball's make test passes.
+# Two builds of the tarball in two folders give the same packages and the same Windows zip;
+# the tarball's make test passes.
 release-check: deps package-tools
-	$(call install,diffoscope-minimal,--no-install-recommends)
+	$(call install,diffoscope-minimal $(WINDOWS_PACKAGES),--no-install-recommends)
 	@BUILD=$(BUILD) JOBS=$(JOBS) bash release/check.sh
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # The standard library checks its own preconditions too (bounds of [], front() of empty).
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize: deps
-	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHYMEWISE_HARDENING=OFF \
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHYMEWISE_HARDENING=OFF $(WERROR) \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -D_GLIBCXX_ASSERTIONS" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
@@ -81,7 +82,7 @@ FUZZ_TARGETS := NumberReader LineEditor KeyDecoder
 fuzz:
 	$(call install,cmake make pkg-config libncurses-dev clang libclang-rt-dev)
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTHYMEWISE_TESTS=OFF -DTHYMEWISE_FUZZ=ON -DTHYMEWISE_HARDENING=OFF \
+	  -DTHYMEWISE_TESTS=OFF -DTHYMEWISE_FUZZ=ON -DTHYMEWISE_HARDENING=OFF $(WERROR) \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	@for t in $(FUZZ_TARGETS); do \
@@ -99,14 +100,19 @@ format-check:
 	$(call install,clang-format)
 	@clang-format --dry-run --Werror $(CXX_SOURCES)
 
-# The whole test suite again, built by clang beside gcc; lintian's overrides are written for
-# the package as gcc builds it, so its check is left to make test.
+# The whole test suite again, built by clang beside gcc (the package is gcc's: make test checks it).
 clang-test: deps package-tools
 	$(call install,clang)
-	@cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 	@cmake --build $(BUILD)-clang -j $(JOBS)
-	@ctest --test-dir $(BUILD)-clang --output-on-failure -j $(JOBS) \
-	  -E '^DebianPackage[.]LintianReportsNothing$$'
+	@ctest --test-dir $(BUILD)-clang --output-on-failure -j $(JOBS)
+
+# A plain Release configure, as a user or a distribution makes it (warnings stay warnings),
+# built and tested with gcc.
+release-build: deps
+	@cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD)-release -j $(JOBS)
+	@ctest --test-dir $(BUILD)-release --output-on-failure -j $(JOBS)
 
 # The benchmark tools built, not run, so that they keep up with the program.
 bench-build: configure
@@ -115,7 +121,7 @@ bench-build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target terminal_bench micro_bench lookup_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang $(BUILD)-windows
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang $(BUILD)-windows $(BUILD)-release
 
 # The program measured in a terminal beside dialog and whiptail, and microbenchmarks of its
 # hot pieces (docs/performance.md). BENCH_ARGS go to terminal_bench, MICRO_ARGS to micro_bench.
@@ -126,7 +132,9 @@ bench: deps
 
 # The Windows console program, cross-built with mingw-w64: $(WINDOWS_BUILD)/thymewise.exe and
 # the zip beside it. `make windows-test` runs the shared code's tests and the program through
-# wine, in a prefix inside the build folder.
+# wine, in a prefix inside the build folder. The zip's members carry the time of the newest
+# changelog entry unless SOURCE_DATE_EPOCH says otherwise, written as UTC (a zip holds the
+# packer's local time), so that builds repeat.
 WINDOWS_BUILD ?= $(BUILD)-windows
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix googletest wine wine64
 WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
@@ -134,13 +142,30 @@ WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
 windows:
 	$(call install,$(WINDOWS_PACKAGES))
 	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	@cd $(WINDOWS_BUILD) && cpack -G ZIP >/dev/null && ls $(abspath $(WINDOWS_BUILD))/thymewise-*.zip
+	@cd $(WINDOWS_BUILD) && TZ=UTC0 SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/debian/changelog -STimestamp)} \
+	  cpack -G ZIP >/dev/null && ls $(abspath $(WINDOWS_BUILD))/thymewise-*.zip
 
-windows-test: windows configure
+windows-test: wine-tests
+	@$(WINE_ENV) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L '^wine$$'
+
+# The wine prefix made, and the wine tests built in the Linux build, whose program answers
+# the look-ups they compare.
+.PHONY: wine-tests
+wine-tests: windows configure
 	@echo "Starting wine (the first start makes its prefix)"
 	@$(WINE_ENV) wineboot --init >/dev/null 2>&1; $(WINE_ENV) wineserver --wait
-	@$(WINE_ENV) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
-	@cmake --build $(BUILD) -j $(JOBS) --target wine_e2e_test
-	@THYMEWISE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) $(BUILD)/tests/wine_e2e_test
+	@cmake -S . -B $(BUILD) -DTHYMEWISE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target e2e_test wine_e2e_test
+
+# The end-to-end and wine suites STRESS_RUNS times each on two cores beside STRESS_LOAD busy
+# loops on the same two, with each test's runs and failures. Run it after changing a test
+# or the pty harness; CI does not.
+STRESS_RUNS ?= 10
+STRESS_LOAD ?= 2
+.PHONY: stress
+stress: wine-tests
+	@BUILD=$(BUILD) WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) RUNS=$(STRESS_RUNS) \
+	  LOAD=$(STRESS_LOAD) bash tests/stress.sh

@@ -6,13 +6,7 @@ cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# `make bench` installs these first.
-for p in libbenchmark-dev libvterm-dev dialog whiptail; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
-        echo "The benchmarks need $p: run make bench as root, or sudo apt-get install $p" >&2
-        exit 1
-    fi
-done
+tools/need-packages libbenchmark-dev libvterm-dev dialog whiptail
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target thymewise terminal_bench micro_bench >&2

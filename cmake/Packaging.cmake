@@ -1,16 +1,15 @@
-# Installing Thymewise like any Debian terminal program, and its .deb package.
+# Installing Thymewise like any Debian terminal program:
 #
 #   cmake --install build --prefix /usr/local    # bin/thymewise, share/man/man1/thymewise.1.gz,
-#                                                # share/bash-completion/completions/thymewise,
-#                                                # share/doc/thymewise/{copyright,changelog.gz}
-#   make package                                 # build/thymewise_<version>_amd64.deb
+#                                                # share/bash-completion/completions/thymewise
+#
+# The Debian package (debian/, built by dpkg-buildpackage) adds the copyright, the changelog
+# and lintian's overrides.
 
 include(GNUInstallDirs)
 # Directories as Debian wants them, whatever the umask of the one who builds.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# No public address yet: .invalid is the reserved way to say so.
-set(THYMEWISE_MAINTAINER "Thymewise developers <devel@thymewise.invalid>")
 
 # Debian ships manual pages compressed, so the page is gzipped at build time
 # (-n leaves out the name and time, so the same page always gives the same bytes).
@@ -28,12 +27,12 @@ function(thymewise_gzip target input output)
 endfunction()
 
 set(THYMEWISE_MANPAGE ${PROJECT_BINARY_DIR}/thymewise.1)
-configure_file(${PROJECT_SOURCE_DIR}/docs/thymewise.1 ${THYMEWISE_MANPAGE} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/docs/thymewise.1.in ${THYMEWISE_MANPAGE} @ONLY)
 set(THYMEWISE_MANPAGE_GZ ${PROJECT_BINARY_DIR}/thymewise.1.gz)
 thymewise_gzip(thymewise_manpage ${THYMEWISE_MANPAGE} ${THYMEWISE_MANPAGE_GZ})
 
 install(TARGETS thymewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (the package's) also drops the compilers' names from the program.
+# A stripped install also drops the compilers' names from the program.
 find_program(THYMEWISE_OBJCOPY NAMES ${CMAKE_OBJCOPY} objcopy REQUIRED)
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
@@ -46,29 +45,3 @@ install(FILES ${THYMEWISE_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/completions/thymewise
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 include(${CMAKE_CURRENT_LIST_DIR}/DebianDocs.cmake)
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME thymewise)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Thymewise developers")
-set(CPACK_PACKAGE_CONTACT ${THYMEWISE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen herb reference for the text terminal")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Thymewise tells which herbs are said to help with an ailment, and what a herb
-is used for. It runs on a 25 x 80 terminal screen and is driven from the
-keyboard: an ailment finder lists 69 ailments and shows the herbs that might
-help with the one chosen; a herb finder lists 67 herbs and shows a short note
-on the one chosen. Everything it shows is built in.
-
-It is not intended to replace the services of a physician.")
-set(CPACK_STRIP_FILES ON)
-
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${THYMEWISE_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# dpkg-shlibdeps reads the program's libraries and writes Depends (libncursesw6,
-# libtinfo6, libstdc++6, libc6 ...) with the versions this build needs.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-
-include(CPack)

@@ -2,24 +2,13 @@
 # (Xvfb) of its own that is stopped, with everything started beside it, on exit.
 #
 #   needPackages "xvfb xdotool ..."   installs them as root, otherwise names them and stops
+#                                     (tools/need-packages; run from the top of the tree)
 #   startDisplay 1280x1024            picks a free display, exports DISPLAY, waits for it
 #   pids+=($!)                        after starting a program there, so it is stopped too
 
 needPackages() {
-    local missing="" p
-    for p in $1; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing="$missing $p"
-    done
-    [ -n "$missing" ] || return 0
-    if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-        echo "Installing:$missing"
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
-    else
-        echo "The screenshots need these packages:$missing"
-        echo "Install them with: sudo apt-get install$missing"
-        exit 1
-    fi
+    # shellcheck disable=SC2086  # one word a package
+    tools/need-packages $1 || exit 1
 }
 
 pids=()

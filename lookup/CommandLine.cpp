@@ -82,7 +82,7 @@ LookupResult notFound(const Search& search, const Matches& matches) {
     else
         message += "no " + kind + " is named " + shown(matches.missed);
     for (std::size_t i = 0; i < matches.nearest.size(); ++i)
-        message += (i == 0 ? "; nearest: " : ", ") + std::string(matches.nearest[i]);
+        message.append(i == 0 ? "; nearest: " : ", ").append(matches.nearest[i]);
     return {"", message + "\n", 1};
 }
 

@@ -11,6 +11,7 @@ namespace thymewise::bench {
 namespace {
 
 constexpr double firstScreenShare = 0.8;  // of dialog's time
+constexpr double aboveFloorShare = 0.6;   // of dialog's time above the floor, least of the runs
 constexpr double boundShare = 1.25;       // of the lower bound
 constexpr std::size_t digitBytes = 16;
 constexpr double exitMs = 30;
@@ -52,6 +53,10 @@ const std::vector<Change>& changesOf(const Figures& figures, const std::string& 
 
 double medianMs(const Figures& f, const std::string& id) {
     return median(each(changesOf(f, id), [](const Change& c) { return c.ms; }));
+}
+double leastMs(const Figures& f, const std::string& id) {
+    std::vector<double> ms = each(changesOf(f, id), [](const Change& c) { return c.ms; });
+    return ms.empty() ? std::nan("") : *std::min_element(ms.begin(), ms.end());
 }
 double medianBytes(const Figures& f, const std::string& id) {
     return median(
@@ -271,6 +276,9 @@ std::string report(const Results& r) {
             "first complete screen, ms from fork",
             [](const Figures& f) { return medianMs(f, "first"); }, 2);
         row(
+            "first complete screen, least ms from fork",
+            [](const Figures& f) { return leastMs(f, "first"); }, 2);
+        row(
             "bytes for it", [](const Figures& f) { return medianBytes(f, "first"); }, 0);
         row(
             "CPU used by then, ms", [](const Figures& f) { return median(f.startCpuMs); }, 2);
@@ -293,6 +301,17 @@ std::string report(const Results& r) {
                          number(first, 2) + " ms vs " + number(firstScreenShare * theirs, 2) +
                              " ms (0.8 x " + number(theirs, 2) + ")",
                          !std::isnan(theirs) && first <= firstScreenShare * theirs});
+        const Figures* floor = baselineNamed(r, "floor");
+        double ourLeast = leastMs(ours, "first");
+        double floorLeast = floor != nullptr ? leastMs(*floor, "first") : std::nan("");
+        double theirLeast = dialog != nullptr ? leastMs(*dialog, "first") : std::nan("");
+        double share = (ourLeast - floorLeast) / (theirLeast - floorLeast);
+        goals.push_back(
+            {"first complete screen above the floor at most 0.6 x dialog's (least of "
+             "the runs)",
+             number(ourLeast - floorLeast, 2) + " ms vs " + number(theirLeast - floorLeast, 2) +
+                 " ms above " + number(floorLeast, 2) + " ms: " + number(share, 2),
+             !std::isnan(share) && share <= aboveFloorShare});
         double peak = median(ours.peakKb);
         double theirPeak = dialog != nullptr ? median(dialog->peakKb) : std::nan("");
         goals.push_back({"peak memory at most dialog's",

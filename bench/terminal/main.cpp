@@ -167,6 +167,9 @@ int main(int argc, char** argv) {
                 baselines.push_back({name, {path, "--msgbox", text, "22", "80"}, ok});
                 results.baselines.push_back({baselines.back(), {}});
             }
+            // What no program can beat: one static write of a screen.
+            baselines.push_back({"floor", {THYMEWISE_FLOOR, "--msgbox", text, "22", "80"}, "OK"});
+            results.baselines.push_back({baselines.back(), {}});
         }
 
         // The programs take turns, the first of each turn changing, so that no one of them

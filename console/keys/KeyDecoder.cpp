@@ -55,10 +55,13 @@ std::optional<Parameters> readParameters(std::string_view bytes) {
     return read;
 }
 
-// The key of a whole sequence, or a step that drops it.
+// The key of a whole sequence, a cursor position report, or a step that drops it.
 Step keyOrDropped(std::size_t length, Introducer introducer, std::string_view parameters,
                   char final) {
     auto read = readParameters(parameters);
+    if (read && introducer == Introducer::Csi && final == 'R' && read->count == 2 &&
+        read->values[0] > 1)
+        return {Found::Position, length, {}, {read->values[0], read->values[1]}};
     std::optional<Key> k;
     if (read) k = keyOfSequence(introducer, read->first(), final);
     return k ? key(length, *k) : dropped(length);
@@ -134,10 +137,17 @@ std::optional<Key> KeyDecoder::next() {
         }
         buffer_.erase(0, step.length);
         inString_ = step.found == Found::String;
+        if (step.found == Found::Position) positions_.push_back(step.position);
         if (step.found == Found::Key) return step.key;
     }
     flushing_ = false;
     return std::nullopt;
+}
+
+std::vector<KeyDecoder::Position> KeyDecoder::takePositionReports() {
+    std::vector<Position> taken;
+    taken.swap(positions_);
+    return taken;
 }
 
 // Drops what has come of a control string; true once it has ended. BEL or ESC \ ends it, and
@@ -191,6 +201,7 @@ Step KeyDecoder::decodeAlt(std::string_view bytes) const {
         case Found::Key: return key(1 + held.length, altKey(held.key));
         case Found::Dropped: return dropped(1 + held.length);
         case Found::String: return dropped(1);  // the string is dropped next
+        case Found::Position: return key(1, Key::character(keycode::escape));  // then the report
         case Found::Incomplete: break;
     }
     return incomplete;

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "console/StartupError.h"
 #include "console/Terminal.h"
@@ -15,6 +16,21 @@ namespace thymewise {
 
 namespace {
 
+// The line characters measured when the screen is taken over, each drawn out of sight on
+// a row of its own with the cursor position asked for after it: the answer's column says
+// how many cells it took. Not row 1, whose answer cannot be told from F3 with modifiers.
+constexpr int unicodeRow = 2;
+constexpr int lineDrawingRow = 3;
+constexpr int twoCellsWide = 1 + 2;  // the column after a character that took two cells
+
+std::string measureLines() {
+    std::string bytes = "\x1b[2;1H\u2550\x1b[6n";
+    auto enter = terminfoString("smacs");
+    auto exit = terminfoString("rmacs");
+    if (enter && exit) bytes += "\x1b[3;1H" + *enter + "q" + *exit + "\x1b[6n";
+    return bytes;
+}
+
 // Where the terminal cannot show Unicode: its line drawing, else the ASCII stand-in.
 chtype lineDrawing(std::uint8_t code) {
     Cp437Forms forms = cp437Forms(code);
@@ -25,12 +41,18 @@ chtype lineDrawing(std::uint8_t code) {
 }  // namespace
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Encoding encoding)
-    : outFd_(fileno(out)), output_(outFd_), unicode_(encoding == Encoding::Utf8) {
+    : outFd_(fileno(out)),
+      output_(outFd_),
+      glyphs_(encoding == Encoding::Utf8 ? Glyphs::Unicode : Glyphs::LineDrawing) {
     // The window's size from the terminal itself: LINES and COLUMNS may be stale.
     use_env(FALSE);
     use_tioctl(TRUE);
     screen_ = newterm(type, output_.file(), in);
     if (screen_ == nullptr) throw StartupError("cannot drive this terminal");
+    if (!terminfoString("cup")) {
+        delscreen(screen_);
+        throw StartupError("this terminal cannot move the cursor");
+    }
     raw();
     noecho();
     nonl();
@@ -42,6 +64,14 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Enco
     // which ncurses returns after every update anyway. Drawn in a pair of our own, every
     // update would switch to it and back: two colour changes, 34 bytes for each key typed.
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    cursorColour_ = cursorColour();
+    addTakeOver();
+    // Cleared by the first update, which draws every cell, before they can be seen.
+    if (glyphs_ == Glyphs::Unicode && output_.gathering() && LINES >= lineDrawingRow) {
+        output_.add(measureLines());
+        measuring_ = true;
+        repaint_ = true;
+    }
     backColourErase_ = terminfoFlag("bce");
     // The sync marks ask the terminal to show an update only once all of it has come. They
     // only help when the update is sent in one piece, which needs the memory file.
@@ -66,6 +96,19 @@ void CursesScreen::writeOncePerUpdate() {
     if (auto enable = terminfoString("enacs")) output_.add(*enable);
 }
 
+// The terminal as the program shows it, beyond what ncurses sets: sent with the next update.
+void CursesScreen::addTakeOver() { output_.add(cursorColour_.set); }
+
+void CursesScreen::positionReported(int row, int column) {
+    if (!measuring_ || (row != unicodeRow && row != lineDrawingRow)) return;
+    (row == unicodeRow ? unicodeWide_ : lineDrawingWide_) = column == twoCellsWide;
+    Glyphs glyphs = Glyphs::Unicode;
+    if (unicodeWide_) glyphs = lineDrawingWide_ ? Glyphs::Ascii : Glyphs::LineDrawing;
+    if (glyphs == glyphs_) return;
+    glyphs_ = glyphs;
+    repaint_ = true;
+}
+
 CursesScreen::~CursesScreen() {
     leave();
     delscreen(screen_);
@@ -84,6 +127,7 @@ void CursesScreen::leave() {
     curs_set(1);
     cursor_ = Cursor::Unknown;
     endwin();
+    output_.add(cursorColour_.reset);
     output_.send("", "");
     // What endwin wrote has been sent above. But endwin also set the found modes back on
     // its output, which was the memory file then, where modes mean nothing: they are set
@@ -109,6 +153,7 @@ void CursesScreen::present(const Frame& frame) {
         // screen is taken over with the update below, in memory until it is sent.
         reset_prog_mode();
         output_.toMemory();
+        addTakeOver();
     }
     if (repaint_) {
         clearok(curscr, TRUE);
@@ -129,8 +174,18 @@ void CursesScreen::present(const Frame& frame) {
     // The cursor is hidden before the update and shown after it, so that it is never seen
     // running over the screen while the cells are drawn.
     if (cursor == Cursor::Hidden) setCursor(cursor);
-    // A cursor that cannot be hidden rests where it is least in the way.
-    if (cursor == Cursor::Hidden && !terminfoString("civis")) move(LINES - 1, COLS - 1);
+    // A hidden cursor rests at the screen area's top-left, on a row the screen paints, so
+    // that leaving the alternate screen there leaves no painted row behind; one that cannot
+    // be hidden rests where it is least in the way.
+    if (cursor == Cursor::Hidden) {
+        if (!terminfoString("civis")) {
+            move(LINES - 1, COLS - 1);
+        } else if (placement_.fits) {
+            move(placement_.top, placement_.left);
+        } else {
+            move(0, 0);
+        }
+    }
     refresh();
     setCursor(cursor);
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
@@ -139,6 +194,7 @@ void CursesScreen::present(const Frame& frame) {
     shownOnce_ = true;
 }
 
+// Drawn afresh, the window is blank already: only what is not blank is drawn.
 void CursesScreen::drawModel(const Display& display) {
     int changed = 0;
     int filled = 0;
@@ -146,7 +202,7 @@ void CursesScreen::drawModel(const Display& display) {
         for (int column = 1; column <= Display::columns; ++column) {
             std::uint8_t code = display.cell(row, column);
             filled += code != ' ';
-            if (shownValid_ && code == shown_.cell(row, column)) continue;
+            if (shownValid_ ? code == shown_.cell(row, column) : code == ' ') continue;
             drawCell(row, column, code);
             ++changed;
         }
@@ -170,13 +226,20 @@ void CursesScreen::drawNotice(const std::vector<NoticeLine>& notice) {
 }
 
 void CursesScreen::drawCell(int row, int column, std::uint8_t code) {
-    if (unicode_) {
-        wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
-        cchar_t cell;
-        setcchar(&cell, text, A_NORMAL, 0, nullptr);
-        mvadd_wch(placement_.top + row - 1, placement_.left + column - 1, &cell);
-    } else {
-        mvaddch(placement_.top + row - 1, placement_.left + column - 1, lineDrawing(code));
+    int y = placement_.top + row - 1;
+    int x = placement_.left + column - 1;
+    switch (glyphs_) {
+        case Glyphs::Unicode: {
+            wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
+            cchar_t cell;
+            setcchar(&cell, text, A_NORMAL, 0, nullptr);
+            mvadd_wch(y, x, &cell);
+            break;
+        }
+        case Glyphs::LineDrawing: mvaddch(y, x, lineDrawing(code)); break;
+        case Glyphs::Ascii:
+            mvaddch(y, x, static_cast<unsigned char>(cp437Forms(code).ascii));
+            break;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "console/Terminal.h"
 #include "console/display/Display.h"
 #include "console/display/Placement.h"
+#include "console/unix/CursorColour.h"
 #include "console/unix/GatheredOutput.h"
 #include "console/unix/LocaleEncoding.h"
 #include "console/unix/Terminfo.h"
@@ -19,7 +21,10 @@ namespace thymewise {
 class CursesScreen {
 public:
     // type names the terminal description, null taking TERM's; with Unicode text the cells
-    // are drawn as their Unicode characters, else in line drawing and ASCII.
+    // are drawn as their Unicode characters, else in line drawing and ASCII. Throws when
+    // the description cannot move the cursor. With Unicode, the first update asks the
+    // terminal how wide it draws a line character, in Unicode and in its line-drawing set;
+    // until positionReported hears, each is taken as one cell.
     CursesScreen(std::FILE* out, std::FILE* in, const char* type = nullptr,
                  Encoding encoding = localeEncoding());  // throws StartupError
     ~CursesScreen();
@@ -35,6 +40,13 @@ public:
     void leave();
     WindowSize size() const;
 
+    // The terminal's answer to a cursor position query. Where the first update's Unicode
+    // line character took two cells, every cell is drawn again in line drawing and ASCII,
+    // or in ASCII alone where the line-drawing one took two cells as well.
+    void positionReported(int row, int column);
+    // What gives the terminal its own cursor colour back: for the crash restore.
+    const std::string& cursorColourReset() const { return cursorColour_.reset; }
+
 private:
     void writeOncePerUpdate();
     void drawModel(const Display& display);
@@ -42,13 +54,19 @@ private:
     void drawCell(int row, int column, std::uint8_t code);
     enum class Cursor { Unknown, Hidden, Normal, Large };
     void setCursor(Cursor cursor);
+    void addTakeOver();
 
     int outFd_;
     GatheredOutput output_;
     struct screen* screen_ = nullptr;
     SyncMarks sync_;
     bool backColourErase_ = false;
-    bool unicode_ = false;
+    enum class Glyphs { Unicode, LineDrawing, Ascii };
+    Glyphs glyphs_;
+    bool measuring_ = false;  // answers to the first update's measures may still come
+    bool unicodeWide_ = false;
+    bool lineDrawingWide_ = false;
+    CursorColour cursorColour_;
     int bellsPending_ = 0;
     bool repaint_ = false;
     Cursor cursor_ = Cursor::Unknown;  // as last set

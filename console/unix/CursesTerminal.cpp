@@ -9,6 +9,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "console/ProgramEnd.h"
@@ -25,13 +26,14 @@ constexpr int escapeDelayMs = 25;
 [[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
 
 // What a fault must write to leave full-screen mode: an update cut short must not leave
-// the terminal holding back what it shows; then the attributes, the cursor, the screen.
-std::string crashUndoBytes() {
+// the terminal holding back what it shows; then the attributes, the cursor, the screen and
+// the cursor's colour given back.
+std::string crashUndoBytes(const std::string& cursorColourReset) {
     std::string bytes = syncMarks().end;
     for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
         if (auto value = terminfoString(capability)) bytes += *value;
     }
-    return bytes;
+    return bytes + cursorColourReset;
 }
 
 // Some of the bytes typed; none (0) when a signal broke in or nothing was there yet.
@@ -56,14 +58,28 @@ CursesTerminal::CursesTerminal() {
     if (!oneTerminal()) throw StartupError("standard input and output must be one terminal");
     std::setlocale(LC_CTYPE, "");
     Encoding encoding = localeEncoding();
-    choice_ = checkTerminalType();
     rememberModes(owner_);
     signals_.emplace(owner_);
-    screen_ = std::make_unique<CursesScreen>(stdout, stdin, choice_.type.c_str(), encoding);
+    screen_ = openScreen(encoding);
     owner_.record([this] { screen_.reset(); });
-    guardAgainstCrashes(owner_, crashUndoBytes());
+    guardAgainstCrashes(owner_, crashUndoBytes(screen_->cursorColourReset()));
     decoder_ = KeyDecoder(encoding);
     decoder_.addTerminfoKeys([](const std::string& name) { return terminfoString(name.c_str()); });
+}
+
+// TERM's own description, read once, by ncurses itself; only when it cannot be used are
+// this machine's descriptions looked through for the closest.
+std::unique_ptr<CursesScreen> CursesTerminal::openScreen(Encoding encoding) {
+    const char* term = std::getenv("TERM");
+    if (term != nullptr && *term != '\0') {
+        try {
+            choice_ = {term, ""};
+            return std::make_unique<CursesScreen>(stdout, stdin, term, encoding);
+        } catch (const StartupError&) {
+        }
+    }
+    choice_ = checkTerminalType();
+    return std::make_unique<CursesScreen>(stdout, stdin, choice_.type.c_str(), encoding);
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -83,6 +99,8 @@ std::optional<Key> CursesTerminal::readKey() {
     handleSignals();
     for (;;) {
         std::optional<Key> key = decoder_.next();
+        for (auto report : decoder_.takePositionReports())
+            screen_->positionReported(report.row, report.column);
         if (!key && readAvailable()) continue;
         return key;
     }

@@ -34,6 +34,7 @@ public:
     static std::optional<int> outputColumns();
 
 private:
+    std::unique_ptr<CursesScreen> openScreen(Encoding encoding);
     bool readAvailable();
     void handleSignals();
 

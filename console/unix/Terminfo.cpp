@@ -51,4 +51,13 @@ SyncMarks syncMarks() {
     return {begin, end};
 }
 
+CursorColour cursorColour() {
+    const char* set = tigetstr("Cs");
+    const char* reset = tigetstr("Cr");
+    if (!present(set) || !present(reset)) return knownCursorColour(termname());
+    const char* grey = tiparm(set, std::string(cursorGrey).c_str());
+    if (grey == nullptr) return {};
+    return {grey, reset};
+}
+
 }  // namespace thymewise

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "console/unix/CursorColour.h"
 #include "console/unix/TerminalChoice.h"
 
 namespace thymewise {
@@ -24,5 +25,9 @@ struct SyncMarks {
     std::string end;
 };
 SyncMarks syncMarks();
+
+// How the current terminal's cursor is given its colour and the terminal's own back: as its
+// description says (Cs and Cr), else as its family is known to take.
+CursorColour cursorColour();
 
 }  // namespace thymewise

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "tests/ailments/Screens.h"
 #include "tests/flow/Screens.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/ScreenRows.h"
 #include "tests/support/pty/PtySession.h"
 
@@ -130,6 +132,46 @@ inline void toAilmentPrompt(PtySession& session) {
     toMainMenu(session);
     session.send("a");
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
+}
+
+// A screen's rows with each character of a pair's first in the pair's second.
+inline std::vector<std::string> replaced(
+    const std::vector<std::string>& screen,
+    const std::vector<std::pair<std::string, std::string>>& characters) {
+    std::vector<std::string> rows;
+    for (std::string row : screen) {
+        for (const auto& [from, to] : characters) {
+            for (auto at = row.find(from); at != std::string::npos; at = row.find(from))
+                row.replace(at, from.size(), to);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A screen's rows with the frame in single lines, as a terminal's line-drawing set shows it.
+inline std::vector<std::string> singleLined(const std::vector<std::string>& screen) {
+    return replaced(screen,
+                    {{"═", "─"}, {"║", "│"}, {"╔", "┌"}, {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}});
+}
+
+// A screen's rows with the frame in ASCII.
+inline std::vector<std::string> asciiLined(const std::vector<std::string>& screen) {
+    return replaced(screen,
+                    {{"═", "="}, {"║", "|"}, {"╔", "+"}, {"╗", "+"}, {"╚", "+"}, {"╝", "+"}});
+}
+
+// A terminfo directory inside scratch holding the descriptions of source (terminfo source
+// text), compiled with tic, extensions kept; empty when tic fails.
+inline std::string compiledTerminfo(const testing::ScratchDir& scratch, const std::string& source) {
+    const std::string dir = (scratch.path() / "terminfo").string();
+    const std::string file = (scratch.path() / "descriptions.src").string();
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (out == nullptr) return "";
+    std::fputs(source.c_str(), out);
+    std::fclose(out);
+    const std::string command = "tic -x -o " + dir + " " + file + " 2>/dev/null";
+    return std::system(command.c_str()) == 0 ? dir : "";
 }
 
 // After the program has ended: the terminal as it was found.

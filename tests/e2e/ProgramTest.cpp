@@ -153,17 +153,9 @@ TEST_P(ExitPaths, RestoreTheTerminal) {
 // terminfo's Sync extension tells.
 std::string syncTerminfo() {
     static const testing::ScratchDir scratch;  // each test process its own
-    const std::string dir = (scratch.path() / "terminfo").string();
-    const std::string source = (scratch.path() / "xterm-sync.src").string();
-    std::FILE* file = std::fopen(source.c_str(), "w");
-    if (file == nullptr) return "";
-    std::fputs(
-        "xterm-sync|xterm with synchronized output,\n"
-        "\tSync=\\E[?2026%?%p1%{1}%-%tl%eh%;,\n\tuse=xterm-256color,\n",
-        file);
-    std::fclose(file);
-    std::string command = "tic -x -o " + dir + " " + source + " 2>/dev/null";
-    return std::system(command.c_str()) == 0 ? dir : "";
+    return compiledTerminfo(scratch,
+                            "xterm-sync|xterm with synchronized output,\n"
+                            "\tSync=\\E[?2026%?%p1%{1}%-%tl%eh%;,\n\tuse=xterm-256color,\n");
 }
 
 TEST_P(ExitPaths, NeverLeaveTheTerminalHoldingItsScreenBack) {

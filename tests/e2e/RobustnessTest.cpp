@@ -26,8 +26,10 @@ TEST(Resize, LargerCentresTheScreenSmallerAsksForRoomAndBackRedrawsWhole) {
     // Unseen, none of these is acted on: no finder, no end, no stop.
     ASSERT_TRUE(session.sendAndWaitUntilRead("a\x1b\x1a"));
 
+    const std::size_t before = session.bytesReceived();
     session.resize(1, 1);
-    session.waitForStable();
+    // Nothing readable fits in one cell: that output came shows the size was taken.
+    ASSERT_TRUE(session.waitFor([&] { return session.bytesReceived() > before; }));
     session.resize(25, 80);
     ASSERT_TRUE(showsScreen(session, testing::mainMenuScreen));
     session.send("a");
@@ -146,17 +148,7 @@ TEST(Locale, WithoutUtf8FramesAreLineDrawingAndTextsLegible) {
     ASSERT_TRUE(session.waitForText("Press Any Key To Continue"));
     session.send("x");
     // The notice, its frame in single lines as the terminal's line-drawing set shows it.
-    const std::pair<std::string, std::string> lines[] = {{"═", "─"}, {"║", "│"}, {"╔", "┌"},
-                                                         {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}};
-    std::vector<std::string> notice;
-    for (std::string row : testing::noticeScreen) {
-        for (const auto& [doubled, single] : lines) {
-            for (auto at = row.find(doubled); at != std::string::npos; at = row.find(doubled))
-                row.replace(at, doubled.size(), single);
-        }
-        notice.push_back(row);
-    }
-    EXPECT_TRUE(showsScreen(session, notice));
+    EXPECT_TRUE(showsScreen(session, singleLined(testing::noticeScreen)));
 }
 
 TEST(Input, TerminalReportsAndForeignCharactersNeverReachTheScreen) {
@@ -258,7 +250,8 @@ TEST(Input, KeysAndEnterTypedBeforeTheStartAreKept) {
     // The shell takes one byte of the typed line; the rest waits in the terminal, where its
     // normal modes made the Enter a line feed.
     PtySession session(
-        {"/bin/sh", "-c", "echo ready; dd bs=1 count=1 >/dev/null 2>&1; exec " + program});
+        {"/bin/sh", "-c", "echo ready; dd bs=1 count=1 >/dev/null 2>&1; exec " + program},
+        {.env = {}, .firstKeyWaitsForRawModes = false});
     ASSERT_TRUE(session.waitForText("ready"));
     session.send("gxxa5\r");
     EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(*findAilmentEntry(5))));

@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         Unknown{"unset", "TERM", "thymewise: TERM is not set; drew with xterm-256color"},
         Unknown{"kitty", "TERM=xterm-kitty",
                 "thymewise: TERM xterm-kitty is unknown here; drew with xterm-256color"},
+        // A name no machine describes, so that the fallback is tested where kitty's is installed.
+        Unknown{"invented", "TERM=herbal-tea-9000",
+                "thymewise: TERM herbal-tea-9000 is unknown here; drew with xterm-256color"},
         // Raw, the escape would clear the screen, the shell's line with it.
         Unknown{"escape", "TERM=x\x1b[2J",
                 "thymewise: TERM x?[2J is unknown here; drew with xterm-256color"}),

@@ -63,8 +63,10 @@ TEST(Completion, CompletesTheWordsThenTheNames) {
 TEST(Completion, TabInsideQuotesGivesTheNameAsItIsAndBashClosesTheQuote) {
     const std::string programDir = std::filesystem::path(THYMEWISE_PROGRAM).parent_path();
     const char* path = std::getenv("PATH");
+    // The completion's path comes in the environment: typed, a long one would wrap the line.
     const std::vector<std::string> env = {"PS1=$ ", "INPUTRC=/dev/null", "HISTFILE=/dev/null",
-                                          "PATH=" + programDir + ":" + (path ? path : "/usr/bin")};
+                                          "PATH=" + programDir + ":" + (path ? path : "/usr/bin"),
+                                          "COMPLETION=" THYMEWISE_COMPLETION};
     struct Case {
         std::string typed;
         std::string line;
@@ -77,7 +79,7 @@ TEST(Completion, TabInsideQuotesGivesTheNameAsItIsAndBashClosesTheQuote) {
         pty::PtySession bash({"/bin/bash", "--norc", "--noprofile", "-i"}, {.env = env});
         // Each line sent at a prompt, so that the terminal does not echo it ahead of bash.
         ASSERT_TRUE(bash.waitFor([&] { return bash.row(1) == "$"; })) << bash.screen();
-        bash.send("source '" THYMEWISE_COMPLETION "'\n");
+        bash.send("source \"$COMPLETION\"\n");
         ASSERT_TRUE(bash.waitFor([&] { return bash.row(2) == "$"; })) << bash.screen();
         bash.send(c.typed + "\t");
         EXPECT_TRUE(bash.waitFor([&] { return bash.row(2) == c.line; })) << bash.screen();

@@ -298,7 +298,7 @@ TEST(Lookup, EveryHerbNoteIsOneParagraphSetTo80Columns) {
             paragraph += (i == 0 ? "" : " ") + lines[i];
         }
         for (const NoteLine& line : herb.noteLines())
-            stored += (stored.empty() ? "" : " ") + std::string(trimBlanks(line.text));
+            stored.append(stored.empty() ? "" : " ").append(trimBlanks(line.text));
         EXPECT_EQ(paragraph, stored);
     }
 }

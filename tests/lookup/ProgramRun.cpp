@@ -1,13 +1,16 @@
 #include "tests/lookup/ProgramRun.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 #include "tests/support/pty/ChildEnvironment.h"
@@ -16,6 +19,8 @@ namespace thymewise::testing {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> result;
     for (std::string& s : strings) result.push_back(s.data());
@@ -23,40 +28,33 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return result;
 }
 
-// Milliseconds left until the deadline, for poll: -1 waits without one.
-int pollTimeout(const std::optional<std::chrono::steady_clock::time_point>& deadline) {
-    if (!deadline) return -1;
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
-    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+int millisUntil(Clock::time_point deadline) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX));
 }
 
-// Reads both pipes until each reports its end, so that neither can fill and stall the child;
-// false when the deadline came first.
-bool drain(int outFd, int errFd, ProgramRun& run,
-           const std::optional<std::chrono::steady_clock::time_point>& deadline) {
-    std::array<pollfd, 2> fds = {{{outFd, POLLIN, 0}, {errFd, POLLIN, 0}}};
+// Reads both pipes until each reports its end, so that neither can fill and stall the child,
+// and watches for the child's end; false when the deadline comes first. A pipe read to its
+// end is closed and its descriptor set to -1.
+bool drain(std::array<int, 2>& pipes, int pidFd, Clock::time_point deadline, ProgramRun& run) {
     std::array<std::string*, 2> into = {&run.output, &run.errors};
-    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-        const int ready = poll(fds.data(), fds.size(), pollTimeout(deadline));
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            return true;
-        }
-        if (ready == 0) {
-            for (pollfd& fd : fds)
-                if (fd.fd >= 0) close(fd.fd);
-            return false;
-        }
-        for (std::size_t i = 0; i < fds.size(); ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+    bool ended = false;
+    while (pipes[0] >= 0 || pipes[1] >= 0 || !ended) {
+        std::array<pollfd, 3> fds = {
+            {{pipes[0], POLLIN, 0}, {pipes[1], POLLIN, 0}, {ended ? -1 : pidFd, POLLIN, 0}}};
+        const int ready = poll(fds.data(), fds.size(), millisUntil(deadline));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;
+        if (fds[2].revents != 0) ended = true;
+        for (std::size_t i = 0; i < pipes.size(); ++i) {
+            if (pipes[i] < 0 || fds[i].revents == 0) continue;
             char buffer[4096];
-            const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+            const ssize_t got = read(pipes[i], buffer, sizeof buffer);
             if (got > 0) {
                 into[i]->append(buffer, static_cast<std::size_t>(got));
             } else if (got == 0 || errno != EINTR) {
-                close(fds[i].fd);
-                fds[i].fd = -1;
+                close(pipes[i]);
+                pipes[i] = -1;
             }
         }
     }
@@ -77,10 +75,10 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& op
     std::vector<std::string> env = pty::terminalEnvironment(options.env);
     std::vector<char*> argp = pointers(args);
     std::vector<char*> envp = pointers(env);
-    std::optional<std::chrono::steady_clock::time_point> deadline;
-    if (options.deadline) deadline = std::chrono::steady_clock::now() + *options.deadline;
+    const auto deadline = Clock::now() + options.deadline;
     const pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);  // its own group, so that a helper it starts is ended with it
         const int in = open("/dev/null", O_RDONLY);
         if (in < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out[1], STDOUT_FILENO) < 0 ||
             dup2(err[1], STDERR_FILENO) < 0)
@@ -90,13 +88,29 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& op
     }
     close(out[1]);
     close(err[1]);
-    if (pid < 0) {
+    const int pidFd = pid < 0 ? -1 : static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (pid < 0 || pidFd < 0) {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
         if (out[0] >= 0) close(out[0]);
         close(err[0]);
+        ADD_FAILURE() << "cannot start " << argv[0];
         return run;
     }
-    run.inTime = drain(out[0], err[0], run, deadline);
-    if (!run.inTime) kill(pid, SIGKILL);
+    std::array<int, 2> pipes = {out[0], err[0]};
+    run.inTime = drain(pipes, pidFd, deadline, run);
+    if (!run.inTime) {
+        kill(-pid, SIGKILL);
+        kill(pid, SIGKILL);
+        ADD_FAILURE() << argv[0] << " did not end within " << options.deadline.count()
+                      << " ms, and was killed; its output was [" << run.output
+                      << "] and its errors [" << run.errors << "]";
+    }
+    for (int fd : pipes)
+        if (fd >= 0) close(fd);
+    close(pidFd);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

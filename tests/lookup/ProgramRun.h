@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,13 @@ struct RunOptions {
     // NAME=VALUE sets a variable, a bare NAME removes it.
     std::vector<std::string> env;
     bool outputClosed = false;  // standard output a pipe whose reader has already gone
-    // How long the program may take to close its output from its start.
-    std::optional<std::chrono::milliseconds> deadline = std::nullopt;
+    // How long the program may take, from its start, to close its output and end: past it the
+    // program and its process group are killed and the test fails with what they wrote.
+    std::chrono::milliseconds deadline{60000};
 };
 
 // Runs argv (argv[0] a path) with standard input /dev/null and standard output and error pipes,
-// reading both until the program has closed them, and then its end; a program still running at
-// the deadline is killed.
+// reading both until the program has closed them and ended, within options.deadline.
 ProgramRun runProgram(const std::vector<std::string>& argv, const RunOptions& options = {});
 
 }  // namespace thymewise::testing

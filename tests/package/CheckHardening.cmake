@@ -1,20 +1,25 @@
-# hardening-check (from devscripts) must say yes to PIE, stack protection, fortified calls,
-# read-only relocations and immediate binding, for PROGRAM or for the program packaged in
-# the .deb in DIR. What it says about stack clash protection and control flow integrity is
-# shown but not judged: with Debian 12's start files it cannot see either.
-#   cmake -DPROGRAM=path -P CheckHardening.cmake
-#   cmake -DDIR=dir -DDPKG=dpkg -P CheckHardening.cmake
+# hardening-check (from devscripts) must say yes to PIE, stack protection, fortified calls
+# (unless FORTIFIED is OFF: a build without the optimizer has none), read-only relocations and
+# immediate binding, for PROGRAM or for the program packaged in DEB. What it says about stack
+# clash protection and control flow integrity is shown but not judged: with Debian 12's start
+# files it cannot see either.
+#   cmake -DPROGRAM=path [-DFORTIFIED=OFF] -P CheckHardening.cmake
+#   cmake -DDEB=thymewise_..._amd64.deb -P CheckHardening.cmake
 find_program(HARDENING_CHECK hardening-check)
 if(NOT HARDENING_CHECK)
   message(STATUS "hardening-check is not installed: the check is skipped (apt-get install devscripts)")
   return()
 endif()
-if(DIR)
-  file(GLOB deb ${DIR}/*.deb)
-  set(root ${DIR}/unpacked)
+if(DEB)
+  get_filename_component(root ${DEB}.unpacked ABSOLUTE)
   file(REMOVE_RECURSE ${root})
-  execute_process(COMMAND ${DPKG} -x ${deb} ${root} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND dpkg-deb -x ${DEB} ${root} COMMAND_ERROR_IS_FATAL ANY)
   set(PROGRAM ${root}/usr/bin/thymewise)
+endif()
+set(lines "Position Independent Executable" "Stack protected" "Fortify Source functions"
+  "Read-only relocations" "Immediate binding")
+if(DEFINED FORTIFIED AND NOT FORTIFIED)
+  list(REMOVE_ITEM lines "Fortify Source functions")
 endif()
 # It reads what readelf and objdump print, so they must speak English whatever the caller's locale.
 execute_process(
@@ -22,12 +27,7 @@ execute_process(
   OUTPUT_VARIABLE report
   ERROR_VARIABLE report)
 message(STATUS "${report}")
-foreach(line IN ITEMS
-    "Position Independent Executable"
-    "Stack protected"
-    "Fortify Source functions"
-    "Read-only relocations"
-    "Immediate binding")
+foreach(line IN LISTS lines)
   if(NOT report MATCHES "\n ${line}: yes")
     message(FATAL_ERROR "hardening-check ${PROGRAM} does not say yes to \"${line}\":\n${report}")
   endif()

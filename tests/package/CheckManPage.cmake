@@ -1,5 +1,5 @@
 # Formats the manual page as groff and man would, and fails on any warning.
-#   cmake -DGROFF=... -DMAN=... -DPAGE=docs/thymewise.1 -P CheckManPage.cmake
+#   cmake -DGROFF=... -DMAN=... -DPAGE=build/thymewise.1 -P CheckManPage.cmake
 foreach(check IN ITEMS
     "${GROFF};-ww;-man;-Tutf8;-z;${PAGE}"
     "${MAN};--warnings;-l;${PAGE}")

@@ -3,13 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -66,47 +66,35 @@ std::string gunzipped(const fs::path& gz, const fs::path& log) {
     return text.output;
 }
 
-// Builds the .deb from this build tree as `make package` does, unpacks it as dpkg would
-// install it, and runs the program from there.
-TEST(DebianPackage, InstallsTheProgramItsManualPageAndItsDocsAndTheProgramRuns) {
+// Every file a plain install puts under the root, as paths from it.
+std::vector<std::string> filesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), root).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Installs this build tree as a packager does (stripped, under /usr, into a staging root)
+// and runs the program from there. What only the Debian package carries (its copyright,
+// changelog and lintian's overrides) stays out of a plain install.
+TEST(Install, PutsTheProgramItsManualPageAndItsCompletionInPlaceAndTheProgramRuns) {
     ScratchDir scratch;
-    const fs::path out = scratch.path() / "out";
     const fs::path root = scratch.path() / "root";
     const fs::path log = scratch.path() / "log";
 
-    Outcome cpack =
-        run({THYMEWISE_CPACK, "-G", "DEB", "--config", THYMEWISE_CPACK_CONFIG, "-B", out.string()},
+    Outcome install =
+        run({THYMEWISE_CMAKE, "-E", "env", "DESTDIR=" + root.string(), THYMEWISE_CMAKE, "--install",
+             THYMEWISE_BUILD_DIR, "--prefix", "/usr", "--strip"},
             log);
-    ASSERT_EQ(cpack.status, 0) << cpack.output;
-    std::vector<fs::path> debs;
-    for (const auto& entry : fs::directory_iterator(out)) {
-        if (entry.path().extension() == ".deb") debs.push_back(entry.path());
-    }
-    ASSERT_EQ(debs.size(), 1u) << cpack.output;
-    const std::string deb = debs.front().string();
-    EXPECT_TRUE(debs.front().filename().string().starts_with("thymewise_" THYMEWISE_VERSION "_"))
-        << deb;
+    ASSERT_EQ(install.status, 0) << install.output;
+    EXPECT_EQ(filesUnder(root), (std::vector<std::string>{
+                                    "usr/bin/thymewise",
+                                    "usr/share/bash-completion/completions/thymewise",
+                                    "usr/share/man/man1/thymewise.1.gz",
+                                }));
 
-    Outcome fields = run({THYMEWISE_DPKG_DEB, "--field", deb, "Package", "Version", "Section",
-                          "Maintainer", "Depends"},
-                         log);
-    ASSERT_EQ(fields.status, 0) << fields.output;
-    std::istringstream lines(fields.output);
-    std::vector<std::string> control;
-    for (std::string line; std::getline(lines, line);) control.push_back(line);
-    ASSERT_EQ(control.size(), 5u) << fields.output;
-    EXPECT_EQ(control[0], "Package: thymewise");
-    EXPECT_EQ(control[1], "Version: " THYMEWISE_VERSION);
-    EXPECT_EQ(control[2], "Section: misc");
-    EXPECT_EQ(control[3], "Maintainer: Thymewise developers <devel@thymewise.invalid>");
-    EXPECT_NE(control[4].find("libncursesw6"), std::string::npos) << control[4];
-    // Security updates of the C++ runtime reach the program only when it is linked dynamically.
-    if (!THYMEWISE_STATIC_RUNTIME) {
-        EXPECT_NE(control[4].find("libstdc++6"), std::string::npos) << control[4];
-    }
-
-    Outcome unpack = run({THYMEWISE_DPKG, "-x", deb, root.string()}, log);
-    ASSERT_EQ(unpack.status, 0) << unpack.output;
     const fs::path program = root / "usr/bin/thymewise";
     const fs::path manual = root / "usr/share/man/man1/thymewise.1.gz";
     ASSERT_TRUE(fs::is_regular_file(program));
@@ -120,18 +108,7 @@ TEST(DebianPackage, InstallsTheProgramItsManualPageAndItsDocsAndTheProgramRuns) 
     EXPECT_NE(headerLine.find(" \"Thymewise " THYMEWISE_VERSION "\" "), std::string::npos)
         << headerLine;
 
-    const fs::path docs = root / "usr/share/doc/thymewise";
-    const std::string copyright = readFile(docs / "copyright");
-    EXPECT_EQ(copyright, readFile(THYMEWISE_COPYRIGHT));
-    EXPECT_TRUE(copyright.starts_with(
-        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
-        << copyright;
-    EXPECT_NE(copyright.find("\nCopyright: 2026 The Thymewise developers\nLicense: Expat\n"),
-              std::string::npos)
-        << copyright;
-    EXPECT_EQ(gunzipped(docs / "changelog.gz", log), readFile(THYMEWISE_CHANGELOG));
     const fs::path completion = root / "usr/share/bash-completion/completions/thymewise";
-    ASSERT_TRUE(fs::is_regular_file(completion));
     EXPECT_EQ(readFile(completion), readFile(THYMEWISE_COMPLETION));
     Outcome version = run({program.string(), "--version"}, log);
     EXPECT_EQ(version.status, 0);

@@ -49,16 +49,20 @@ std::string rowDifferences(const std::vector<std::string>& actual,
                            const std::vector<std::string>& expected) {
     const std::vector<std::string> have = trimmed(actual);
     const std::vector<std::string> want = trimmed(expected);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105329) on
+    // chains of operator+ here.
     std::string differences;
-    if (have.size() != want.size())
-        differences =
-            "\n" + std::to_string(have.size()) + " rows, not " + std::to_string(want.size());
+    if (have.size() != want.size()) {
+        differences.append("\n").append(std::to_string(have.size()));
+        differences.append(" rows, not ").append(std::to_string(want.size()));
+    }
     for (std::size_t i = 0; i < std::max(have.size(), want.size()); ++i) {
         const std::string a = i < have.size() ? have[i] : "";
         const std::string w = i < want.size() ? want[i] : "";
         if (a != w) {
-            differences += "\nrow " + std::to_string(i + 1) + "\n  actual:   [" + a +
-                           "]\n  expected: [" + w + "]";
+            differences.append("\nrow ").append(std::to_string(i + 1));
+            differences.append("\n  actual:   [").append(a);
+            differences.append("]\n  expected: [").append(w).append("]");
         }
     }
     return differences;

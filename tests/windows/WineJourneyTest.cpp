@@ -119,7 +119,7 @@ TEST_P(WineJourney, ThroughBothFindersAndOutWithEscape) {
     session.send("\x1b");
     wine.endsWithStatusZero();
     // wine shows the console's own buffer again, with the line the host wrote first.
-    EXPECT_EQ(session.row(1), "the shell was here") << session.screen();
+    EXPECT_TRUE(showsRow(session, 1, "the shell was here"));
 }
 
 TEST_P(WineJourney, CtrlBreakWhileTypingEndsAfterAKey) {
@@ -155,6 +155,8 @@ TEST(WineWindow, TooSmallShowsTheNoticeAndTakesNoKeys) {
     WineSession wine(Window{20, 60, 0, 0});
     ASSERT_TRUE(showsScreen(wine.session, tooSmallNotice60x20, startLimit));
     wine.session.send("xxa");
+    // Dropped keys show nothing, and wine's console reads them in a process of its own, so
+    // neither the screen nor the program's reads can say they have been taken: only quiet.
     EXPECT_TRUE(wine.session.waitForStable());
     EXPECT_EQ(wine.session.rows(), tooSmallNotice60x20);
     EXPECT_FALSE(wine.session.waitForExit(0ms));

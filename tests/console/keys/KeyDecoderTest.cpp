@@ -196,6 +196,20 @@ TEST(KeyDecoder, SkipsAControlStringSentInPiecesUntilItEndsOrTheWaitRunsOut) {
     EXPECT_EQ(decoder.next(), ch('5'));
 }
 
+TEST(KeyDecoder, APositionReportIsKeptAndNoKeyWhileF3WithModifiersStaysAKey) {
+    KeyDecoder decoder;
+    decoder.feed("1\x1b[2;3");
+    EXPECT_EQ(decoder.next(), ch('1'));
+    EXPECT_EQ(decoder.next(), std::nullopt);
+    decoder.feed("R\x1b\x1b[12;80R\x1b[1;2R2");
+    EXPECT_EQ(decodeAll(decoder), (std::vector<Key>{ch(27), sc(scan::f1 + 2), ch('2')}));
+    auto reports = decoder.takePositionReports();
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(std::make_pair(reports[0].row, reports[0].column), std::make_pair(2, 3));
+    EXPECT_EQ(std::make_pair(reports[1].row, reports[1].column), std::make_pair(12, 80));
+    EXPECT_TRUE(decoder.takePositionReports().empty());
+}
+
 TEST(KeyDecoder, SplitUtf8WaitsForItsLastByte) {
     KeyDecoder decoder;
     decoder.feed("\xc3");

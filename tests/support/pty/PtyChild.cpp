@@ -210,6 +210,12 @@ std::string PtyChild::termiosSnapshot() const {
     return text;
 }
 
+bool PtyChild::readsKeysRaw() const {
+    termios modes{};
+    if (master_ < 0 || tcgetattr(master_, &modes) != 0) throw systemError("tcgetattr");
+    return (modes.c_lflag & (ECHO | ICANON)) == 0;
+}
+
 // The kernel's count in /proc/PID/io.
 unsigned long long PtyChild::bytesReadByChild() const {
     std::ifstream io("/proc/" + std::to_string(pid_) + "/io");

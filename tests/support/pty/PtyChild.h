@@ -52,6 +52,9 @@ public:
     void resize(int rows, int columns);   // the kernel tells the program with SIGWINCH
     void closeMaster();                   // the terminal going away: the program sees a hangup
     std::string termiosSnapshot() const;  // the terminal's modes, comparable as a string
+    // True while the terminal neither echoes nor edits lines: the modes of a program that
+    // reads each key as it comes.
+    bool readsKeysRaw() const;
     unsigned long long bytesReadByChild() const;  // taken with read(2) and the like
 
 private:

@@ -29,11 +29,30 @@ PtySession::PtySession(std::vector<std::string> argv) : PtySession(std::move(arg
 
 PtySession::PtySession(std::vector<std::string> argv, Options options)
     : screen_(options.rows, options.cols),
-      child_(checked(std::move(argv)), options.rows, options.cols, options.env) {}
+      child_(checked(std::move(argv)), options.rows, options.cols, options.env),
+      awaitsRawModes_(options.firstKeyWaitsForRawModes),
+      readyLimit_(options.readyLimit) {
+    screen_.answerPositions(options.positions);
+}
 
 void PtySession::send(std::string_view bytes) {
+    if (awaitsRawModes_) awaitRawModes();
+    awaitsRawModes_ = false;
     writeAll(bytes);
     flushAnswers();
+}
+
+// A change of modes makes no output, so the modes are looked at each slice.
+void PtySession::awaitRawModes() {
+    const auto deadline = Clock::now() + readyLimit_;
+    while (!child_.readsKeysRaw()) {
+        if (child_.hungUp() || Clock::now() >= deadline)
+            throw std::runtime_error(
+                "PtySession: the terminal still echoes or edits lines, so the program is not "
+                "ready for keys; it shows:\n" +
+                screen());
+        waitSlice(deadline);
+    }
 }
 
 void PtySession::writeAll(std::string_view bytes) {
@@ -93,12 +112,6 @@ std::size_t PtySession::readAndAnswer(Clock::time_point deadline) {
     return n;
 }
 
-void PtySession::pump(Millis timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (Clock::now() < deadline && readAndAnswer(deadline) > 0) {
-    }
-}
-
 bool PtySession::waitFor(const std::function<bool()>& done, Millis timeout) {
     const auto deadline = Clock::now() + timeout;
     while (!done()) {
@@ -128,11 +141,10 @@ std::optional<ExitResult> PtySession::waitForExit(Millis timeout) {
         if (Clock::now() >= deadline) return std::nullopt;
         waitSlice(deadline);
     }
-    // What the child wrote last may still be in the terminal.
+    // What the child wrote last may still be on its way; the terminal hangs up once it has
+    // been read and nobody holds the other side.
     const auto drainEnd = Clock::now() + defaultTimeout;
-    while (!child_.hungUp() && Clock::now() < drainEnd &&
-           readAndAnswer(std::min(Clock::now() + defaultQuiet, drainEnd)) > 0) {
-    }
+    while (!child_.hungUp() && Clock::now() < drainEnd) readAndAnswer(drainEnd);
     return child_.exitResult();
 }
 

@@ -10,7 +10,9 @@
 namespace thymewise::pty {
 namespace {
 
+// A shell reads lines, its keys echoed by the terminal.
 PtySession shell(const std::string& script, PtySession::Options options = {}) {
+    options.firstKeyWaitsForRawModes = false;
     return PtySession({"/bin/sh", "-c", script}, std::move(options));
 }
 
@@ -61,8 +63,8 @@ TEST(PtySessionTest, FollowsCursorVisibilityAndInput) {
 TEST(PtySessionTest, AltScreenKeepsTheMainScreen) {
     PtySession session =
         shell(R"(printf 'main\033[?1049h\033[Halt'; read x; printf '\033[?1049l'; read x)");
+    // The terminal takes bytes in order: once "alt" shows, the switch before it was made.
     ASSERT_TRUE(session.waitForText("alt")) << session.screen();
-    EXPECT_TRUE(session.waitForStable());
     EXPECT_TRUE(session.altScreen());
     EXPECT_FALSE(session.contains("main"));
     session.send("\r");
@@ -154,12 +156,30 @@ TEST(PtySessionTest, SnapshotsTerminalModes) {
 }
 
 TEST(PtySessionTest, ClosingTheTerminalEndsTheChild) {
-    PtySession session({"cat"});
+    PtySession session({"cat"}, {.env = {}, .firstKeyWaitsForRawModes = false});
     session.send("hi\r");
     ASSERT_TRUE(session.waitFor([&] { return session.row(2) == "hi"; })) << session.screen();
     session.closeMaster();
     EXPECT_TRUE(session.waitForExit().has_value());
     EXPECT_THROW(session.send("x"), std::logic_error);
+}
+
+// The program draws before it turns echo off, as wine's console may: a key sent on the
+// first screen alone would be echoed beside it.
+TEST(PtySessionTest, TheFirstKeyWaitsUntilThePtyTakesKeysRaw) {
+    PtySession session({"/bin/sh", "-c",
+                        "printf drawn; sleep 0.2; stty -echo -icanon;"
+                        " key=$(dd bs=1 count=1 2>/dev/null); printf ' <%s>' \"$key\"; read x"});
+    ASSERT_TRUE(session.waitForText("drawn"));
+    session.send("k");
+    EXPECT_TRUE(session.waitForText("drawn <k>")) << session.screen();
+}
+
+TEST(PtySessionTest, AKeyToAProgramThatNeverTakesKeysRawFailsTheTest) {
+    PtySession session({"/bin/sh", "-c", "printf drawn; read x"},
+                       {.env = {}, .readyLimit = std::chrono::milliseconds(50)});
+    ASSERT_TRUE(session.waitForText("drawn"));
+    EXPECT_THROW(session.send("k"), std::runtime_error);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/pty/VtScreen.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <tuple>
 
@@ -24,6 +25,9 @@ bool isPaletteColour(const VTermColor& colour, int index) {
     return VTERM_COLOR_IS_INDEXED(&colour) && !VTERM_COLOR_IS_DEFAULT_FG(&colour) &&
            !VTERM_COLOR_IS_DEFAULT_BG(&colour) && colour.indexed.idx == index;
 }
+
+// Box drawing and block elements: the ambiguous-width characters a frame is drawn with.
+bool ambiguousWidth(std::uint32_t cp) { return cp >= 0x2500 && cp <= 0x259F; }
 
 }  // namespace
 
@@ -160,7 +164,27 @@ int VtScreen::onBell(void* user) {
 }
 
 void VtScreen::onOutput(const char* bytes, std::size_t length, void* user) {
-    static_cast<VtScreen*>(user)->answers_.append(bytes, length);
+    auto* self = static_cast<VtScreen*>(user);
+    self->answers_.append(bytes, length);
+    if (self->positionAnswers_ != PositionAnswers::Narrow) self->answerPositionAsAsked();
+}
+
+// Called while libvterm answers, so that its cursor still stands where the query found it.
+void VtScreen::answerPositionAsAsked() {
+    const std::size_t start = answers_.rfind("\x1b[");
+    int row = 0;
+    int column = 0;
+    char end = 0;
+    if (start == std::string::npos || answers_.back() != 'R' ||
+        std::sscanf(answers_.c_str() + start, "\x1b[%d;%d%c", &row, &column, &end) != 3 ||
+        end != 'R')
+        return;
+    answers_.erase(start);
+    if (positionAnswers_ == PositionAnswers::None) return;
+    int wide = 0;
+    for (int c = 0; c < column - 1 && c < columns_; ++c)
+        wide += ambiguousWidth(cellAt(row - 1, c).chars[0]) ? 1 : 0;
+    answers_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column + wide) + "R";
 }
 
 }  // namespace thymewise::pty

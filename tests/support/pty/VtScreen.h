@@ -32,6 +32,11 @@ struct ScreenShot {
     }
 };
 
+// How the terminal answers a cursor position query (ESC [ 6 n): as libvterm does, as a
+// terminal that draws East Asian ambiguous-width characters (box drawing among them) two
+// cells wide would, or not at all.
+enum class PositionAnswers { Narrow, WideAmbiguous, None };
+
 // A terminal emulated by libvterm as an xterm, with its alternate screen: bytes in, what
 // it shows and what it answers to queries out.
 class VtScreen {
@@ -44,6 +49,7 @@ public:
     // What the terminal answers to queries in the output, to go back as input.
     std::string takeAnswers();
     void resize(int rows, int columns);
+    void answerPositions(PositionAnswers how) { positionAnswers_ = how; }
 
     int rowCount() const { return rows_; }
     std::vector<std::string> rows() const;       // UTF-8, trailing blanks trimmed
@@ -68,6 +74,7 @@ private:
     static int onTermProp(VTermProp prop, VTermValue* value, void* user);
     static int onBell(void* user);
     static void onOutput(const char* bytes, std::size_t length, void* user);
+    void answerPositionAsAsked();
 
     std::unique_ptr<VTerm, Free> vt_;
     VTermScreen* screen_ = nullptr;
@@ -78,6 +85,7 @@ private:
     bool cursorVisible_ = true;
     bool altScreen_ = false;
     std::string answers_;
+    PositionAnswers positionAnswers_ = PositionAnswers::Narrow;
 };
 
 }  // namespace thymewise::pty

@@ -45,5 +45,20 @@ TEST(VtScreen, FollowsModesBellsAndQueries) {
     EXPECT_EQ(screen.shot().columns, 20);
 }
 
+TEST(VtScreen, AnswersThePositionQueryAsAskedEachLineCharacterTwoCellsWhenWide) {
+    const std::pair<PositionAnswers, std::string> cases[] = {
+        {PositionAnswers::Narrow, "\x1b[2;4R\x1b[1;2R"},
+        {PositionAnswers::WideAmbiguous, "\x1b[2;6R\x1b[1;2R"},
+        {PositionAnswers::None, ""},
+    };
+    for (const auto& [how, answers] : cases) {
+        VtScreen screen(4, 10);
+        screen.answerPositions(how);
+        // Two box characters and an ASCII one before the cursor; then a row without.
+        screen.feed("\x1b[2;1H\u2550\u2502x\x1b[6n\x1b[2J\x1b[Hy\x1b[6n");
+        EXPECT_EQ(screen.takeAnswers(), answers) << static_cast<int>(how);
+    }
+}
+
 }  // namespace
 }  // namespace thymewise::pty
