@@ -52,7 +52,10 @@ struct Search {
 };
 
 // What the user typed, as a message may show it.
-std::string shown(std::string_view typed) { return "\"" + safeText(typed) + "\""; }
+std::string shown(std::string_view typed) {
+    std::string text = "\"";
+    return text.append(safeText(typed)).append("\"");
+}
 
 LookupResult wrongUsage(const std::string& problem) {
     return {"", "thymewise: " + problem + "\n" + usage(), 2};
@@ -89,7 +92,7 @@ LookupResult notFound(const Search& search, const Matches& matches) {
 LookupResult lookUp(const Search& search, std::span<const std::string_view> words, int width) {
     if (words.empty()) return answered(listAnswer(search.finder), width);
     std::string query;
-    for (std::string_view word : words) query += (query.empty() ? "" : " ") + std::string(word);
+    for (std::string_view word : words) query.append(query.empty() ? "" : " ").append(word);
     if (query.size() > longestQuery) {
         return {"",
                 "thymewise: the query " + shown(query) +
@@ -103,7 +106,7 @@ LookupResult lookUp(const Search& search, std::span<const std::string_view> word
     const AnswerStyle style{width, herbPagesNamedIn};
     std::string output;
     for (int number : matches.numbers)
-        output += (output.empty() ? "" : "\n") + search.finder.answer(number, style);
+        output.append(output.empty() ? "" : "\n").append(search.finder.answer(number, style));
     LookupResult result = answered(output, width);
     for (const Guess& guess : matches.guesses) {
         result.errors += "thymewise: no " + std::string(search.finder.word) + " is named " +

@@ -322,17 +322,21 @@ TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
         std::string printed, shown;
         for (; !lines[line].empty(); ++line) {
             EXPECT_LE(lines[line].size(), 80u) << lines[line];
-            printed += (printed.empty()                        ? ""
-                        : lines[line].starts_with("Caution: ") ? "|"
-                                                               : " ") +
-                       lines[line];
+            printed.append(printed.empty()                        ? ""
+                           : lines[line].starts_with("Caution: ") ? "|"
+                                                                  : " ")
+                .append(lines[line]);
         }
         for (const std::string& row : remedyCautionRows.at(entry.number))
-            shown += (shown.empty() ? "" : row.starts_with("Caution: ") ? "|" : " ") + row;
+            shown.append(shown.empty() ? "" : row.starts_with("Caution: ") ? "|" : " ").append(row);
+        // Two cautions that share a screen row stand two blanks apart there.
+        std::string expected;
+        std::size_t from = 0;
         for (std::size_t at = shown.find("  Caution: "); at != std::string::npos;
-             at = shown.find("  Caution: "))
-            shown.replace(at, 2, "|");
-        EXPECT_EQ(printed, shown) << run.output;
+             from = at + 2, at = shown.find("  Caution: ", from))
+            expected.append(shown, from, at - from).append("|");
+        expected.append(shown, from);
+        EXPECT_EQ(printed, expected) << run.output;
     }
 }
 
