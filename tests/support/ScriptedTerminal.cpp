@@ -20,6 +20,11 @@ ScriptedTerminal& ScriptedTerminal::pause() {
     return *this;
 }
 
+void ScriptedTerminal::present(const Frame& frame) {
+    shown_.push_back(frame.display);
+    notice_ = frame.notice;
+}
+
 std::optional<Key> ScriptedTerminal::readKey() {
     if (script_.empty()) return std::nullopt;
     std::optional<Key> key = script_.front();

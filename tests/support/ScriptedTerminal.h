@@ -24,21 +24,26 @@ public:
     // it may type more. Without it, or if it types nothing, the script ends.
     void whenUsedUp(std::function<void(const Display&)> refill) { refill_ = std::move(refill); }
 
-    // A window of the display's own size, with no job control.
-    WindowSize size() override { return {Display::rows, Display::columns}; }
+    // The window, of the display's own size until resized; no job control.
+    void resize(WindowSize window) { window_ = window; }
+    WindowSize size() override { return window_; }
     std::optional<Key> readKey() override;
-    void present(const Frame& frame) override { shown_.push_back(frame.display); }
+    void present(const Frame& frame) override;
     void waitForInput() override;
     void bell() override { ++bells_; }
     bool suspend() override { return false; }
 
     int bells() const { return bells_; }
     const std::vector<Display>& shown() const { return shown_; }
+    // What the last update showed instead of the display; empty when the display fitted.
+    const std::vector<NoticeLine>& notice() const { return notice_; }
     bool scriptDone() const { return script_.empty(); }
 
 private:
     std::deque<std::optional<Key>> script_;  // nullopt: no key pending at that moment
+    WindowSize window_{Display::rows, Display::columns};
     std::vector<Display> shown_;
+    std::vector<NoticeLine> notice_;
     std::function<void(const Display&)> refill_;
     int bells_ = 0;
 };
