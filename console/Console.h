@@ -26,7 +26,8 @@ public:
     std::optional<Key> pollKey();
     // The next key, showing the display while it waits. Ctrl-Break is dropped.
     Key waitForKey();
-    // Blocks until a key may be pending, showing the display first.
+    // Blocks until a key may be pending or the window's size may have changed, showing the
+    // display first.
     void waitForInput();
     // Shows the display now, as when the program ends; in a window too small for it, the
     // notice that says so.

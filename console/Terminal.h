@@ -39,8 +39,9 @@ struct Frame {
 //   - `static std::optional<int> outputColumns()`: the width of standard output when it is
 //     such a terminal, for text printed without taking the terminal over;
 //   - a CMakeLists.txt that builds the library console_terminal on that platform alone;
-// and the backend is picked by one line in console/PlatformTerminal.h and added by one in
-// console/CMakeLists.txt. A test double (tests/support/ScriptedTerminal.h) implements it too.
+// and the backend is picked by one branch in console/PlatformTerminal.h and added by one
+// line in console/CMakeLists.txt. A test double (tests/support/ScriptedTerminal.h) implements it
+// too.
 class Terminal {
 public:
     virtual ~Terminal() = default;
