@@ -1,6 +1,13 @@
 # Thymewise: `make run` starts the program, `make test` runs every test.
 MAKEFLAGS += --no-print-directory
-BUILD ?= build
+# Each build is a preset of CMakePresets.json (`cmake --list-presets`), which names its folder:
+# build/ (default, run, wine, bench), build-sanitize/, build-clang/, build-fuzz/,
+# build-windows/ and build-release/. Each target here is the preset's configure, build and
+# test, after the packages it needs.
+BUILD := build
+ifneq ($(BUILD),build)
+$(error BUILD=$(BUILD): the presets name the build folders (build/, build-sanitize/, ...))
+endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # What building and running the program needs, and what its tests need besides.
 PACKAGES := cmake g++ make pkg-config libncurses-dev dpkg-dev
@@ -19,28 +26,36 @@ endef
 deps:
 	$(call install,$(PACKAGES) $(TEST_PACKAGES))
 
-# Warnings are errors in every build made here (a plain cmake configure leaves them warnings).
-WERROR := -DTHYMEWISE_WERROR=ON
+# A preset configured (its messages kept for errors), built, and its tests run.
+define configure
+	@cmake --preset $(1) $(2) >/dev/null
+endef
+define build
+	@cmake --build --preset $(1) -j $(JOBS)
+endef
+define check
+	@ctest --preset $(1) -j $(JOBS)
+endef
 
+# Warnings are errors in every developer preset (a plain cmake configure leaves them warnings).
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHYMEWISE_TESTS=ON $(WERROR) >/dev/null
+	$(call configure,default)
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	$(call build,default)
 
 # Only the program: the tests are built by `make test`, and configured only once it has run.
 run:
 	$(call install,$(PACKAGES))
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  $$([ -f $(BUILD)/CMakeCache.txt ] || echo -DTHYMEWISE_TESTS=OFF) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target thymewise
+	$(call configure,run,$$([ -f $(BUILD)/CMakeCache.txt ] || echo -DTHYMEWISE_TESTS=OFF))
+	$(call build,run)
 	@$(BUILD)/thymewise
 
 # The suite (the wine tests are make windows-test's), then the Debian package built (its
 # build-time run of the suite left out: it was just run) and checked: lintian,
 # hardening-check, and autopkgtest where it is installed.
 test: build package-tools
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE '^wine$$'
+	$(call check,default)
 	@BUILD=$(BUILD) JOBS=$(JOBS) DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" bash release/package.sh
 	@bash tests/package/check-package.sh $(BUILD)/deb
 
@@ -67,32 +82,19 @@ release-check: deps package-tools
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # The standard library checks its own preconditions too (bounds of [], front() of empty).
-SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize: deps
-	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHYMEWISE_HARDENING=OFF $(WERROR) \
-	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -D_GLIBCXX_ASSERTIONS" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
-	@cmake --build $(BUILD)-sanitize -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+	$(call configure,sanitize)
+	$(call build,sanitize)
+	$(call check,sanitize)
 
-# Each libFuzzer target for FUZZ_SECONDS, from the seeds in tests/fuzz/corpus.
+# Each libFuzzer target, a test of FUZZ_SECONDS, from the seeds in tests/fuzz/corpus and what
+# the earlier runs found (build-fuzz/corpus); a crash is left in build-fuzz/.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := NumberReader LineEditor KeyDecoder
 fuzz:
 	$(call install,cmake make pkg-config libncurses-dev clang libclang-rt-dev)
-	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTHYMEWISE_TESTS=OFF -DTHYMEWISE_FUZZ=ON -DTHYMEWISE_HARDENING=OFF $(WERROR) \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
-	@cmake --build $(BUILD)-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
-	@for t in $(FUZZ_TARGETS); do \
-	  mkdir -p $(BUILD)-fuzz/corpus/$$t; \
-	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	  $(BUILD)-fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 \
-	    $(BUILD)-fuzz/corpus/$$t tests/fuzz/corpus/$$t 2>$(BUILD)-fuzz/$$t.log \
-	    || { tail -40 $(BUILD)-fuzz/$$t.log; exit 1; }; \
-	  tail -1 $(BUILD)-fuzz/$$t.log; \
-	done
+	$(call configure,fuzz,-DTHYMEWISE_FUZZ_SECONDS=$(FUZZ_SECONDS))
+	$(call build,fuzz)
+	$(call check,fuzz)
 
 # Every C++ file as .clang-format has it; `clang-format -i FILE` puts one right.
 CXX_SOURCES = $(shell find console kit flow ailments herbs lookup tests bench -name '*.cpp' -o -name '*.h')
@@ -103,22 +105,22 @@ format-check:
 # The whole test suite again, built by clang beside gcc (the package is gcc's: make test checks it).
 clang-test: deps package-tools
 	$(call install,clang)
-	@cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
-	@cmake --build $(BUILD)-clang -j $(JOBS)
-	@ctest --test-dir $(BUILD)-clang --output-on-failure -j $(JOBS)
+	$(call configure,clang)
+	$(call build,clang)
+	$(call check,clang)
 
 # A plain Release configure, as a user or a distribution makes it (warnings stay warnings),
 # built and tested with gcc.
 release-build: deps
-	@cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD)-release -j $(JOBS)
-	@ctest --test-dir $(BUILD)-release --output-on-failure -j $(JOBS)
+	$(call configure,release)
+	$(call build,release)
+	$(call check,release)
 
 # The benchmark tools built, not run, so that they keep up with the program.
-bench-build: configure
+bench-build: deps
 	$(call install,libbenchmark-dev)
-	@cmake -S . -B $(BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target terminal_bench micro_bench lookup_bench
+	$(call configure,bench)
+	$(call build,bench)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang $(BUILD)-windows $(BUILD)-release
@@ -135,21 +137,20 @@ bench: deps
 # wine, in a prefix inside the build folder. The zip's members carry the time of the newest
 # changelog entry unless SOURCE_DATE_EPOCH says otherwise, written as UTC (a zip holds the
 # packer's local time), so that builds repeat.
-WINDOWS_BUILD ?= $(BUILD)-windows
+WINDOWS_BUILD := $(BUILD)-windows
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix googletest wine wine64
 WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
 .PHONY: windows windows-test
 windows:
 	$(call install,$(WINDOWS_PACKAGES))
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
-	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	@cd $(WINDOWS_BUILD) && TZ=UTC0 SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l $(CURDIR)/debian/changelog -STimestamp)} \
-	  cpack -G ZIP >/dev/null && ls $(abspath $(WINDOWS_BUILD))/thymewise-*.zip
+	$(call configure,windows)
+	$(call build,windows)
+	@TZ=UTC0 SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l debian/changelog -STimestamp)} \
+	  cpack --preset windows >/dev/null && ls $(abspath $(WINDOWS_BUILD))/thymewise-*.zip
 
 windows-test: wine-tests
-	@$(WINE_ENV) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L '^wine$$'
+	$(call check,windows)
+	$(call check,wine)
 
 # The wine prefix made, and the wine tests built in the Linux build, whose program answers
 # the look-ups they compare.
@@ -157,8 +158,8 @@ windows-test: wine-tests
 wine-tests: windows configure
 	@echo "Starting wine (the first start makes its prefix)"
 	@$(WINE_ENV) wineboot --init >/dev/null 2>&1; $(WINE_ENV) wineserver --wait
-	@cmake -S . -B $(BUILD) -DTHYMEWISE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target e2e_test wine_e2e_test
+	$(call configure,wine)
+	$(call build,wine)
 
 # The end-to-end and wine suites STRESS_RUNS times each on two cores beside STRESS_LOAD busy
 # loops on the same two, with each test's runs and failures. Run it after changing a test

@@ -3,13 +3,13 @@
 # BENCH_ARGS go to terminal_bench (e.g. "--runs 5 --copies 50"), MICRO_ARGS to micro_bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD=${BUILD:-build}
+BUILD=build  # the bench preset's folder
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 tools/need-packages libbenchmark-dev libvterm-dev dialog whiptail
 
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target thymewise terminal_bench micro_bench >&2
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$JOBS" >&2
 # shellcheck disable=SC2086
 "$BUILD/bench/terminal_bench" --program "$BUILD/thymewise" ${BENCH_ARGS:-}
 echo
@@ -18,5 +18,4 @@ echo
 # shellcheck disable=SC2086
 "$BUILD/bench/micro_bench" ${MICRO_ARGS:-}
 echo
-cmake --build "$BUILD" -j "$JOBS" --target lookup_bench >&2
 "$BUILD/bench/lookup_bench" --program "$BUILD/thymewise"

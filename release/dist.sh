@@ -5,11 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 
-version=$(sed -n 's/^project(thymewise VERSION \([0-9][0-9.]*\)[ )].*/\1/p' CMakeLists.txt)
-if [ -z "$version" ]; then
-    echo "make dist: no version in CMakeLists.txt's project()" >&2
-    exit 1
-fi
+version=$(cmake -P cmake/ProjectVersion.cmake)
 if ! git rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
     echo "make dist: it packs the committed tree, so it needs the git repository" >&2
     exit 1

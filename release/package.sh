@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-version=$(dpkg-parsechangelog -l debian/changelog -SVersion)
+version=$(cmake -P cmake/ProjectVersion.cmake)
 out="$BUILD/deb"
 tree="$out/thymewise-$version"
 rm -rf "$out"

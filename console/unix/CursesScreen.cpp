@@ -65,6 +65,7 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Enco
     // update would switch to it and back: two colour changes, 34 bytes for each key typed.
     if (has_colors() && start_color() == OK) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     cursorColour_ = cursorColour();
+    ownCursor_ = cursorColour_.set.empty() && drawsOwnCursor(termname());
     addTakeOver();
     // Cleared by the first update, which draws every cell, before they can be seen.
     if (glyphs_ == Glyphs::Unicode && output_.gathering() && LINES >= lineDrawingRow) {
@@ -158,6 +159,7 @@ void CursesScreen::present(const Frame& frame) {
     if (repaint_) {
         clearok(curscr, TRUE);
         erase();
+        ownCursorAt_.reset();
         repaint_ = false;
         shownValid_ = false;
     }
@@ -171,6 +173,10 @@ void CursesScreen::present(const Frame& frame) {
     Cursor cursor = Cursor::Hidden;
     if (placement_.fits && display.cursorShown())
         cursor = display.cursorLarge() ? Cursor::Large : Cursor::Normal;
+    if (ownCursor_) {
+        if (placement_.fits) drawOwnCursor(display, cursor != Cursor::Hidden);
+        cursor = Cursor::Hidden;
+    }
     // The cursor is hidden before the update and shown after it, so that it is never seen
     // running over the screen while the cells are drawn.
     if (cursor == Cursor::Hidden) setCursor(cursor);
@@ -221,26 +227,43 @@ void CursesScreen::drawModel(const Display& display) {
 
 void CursesScreen::drawNotice(const std::vector<NoticeLine>& notice) {
     erase();
+    ownCursorAt_.reset();
     for (const NoticeLine& line : notice) mvaddstr(line.row, line.column, line.text.c_str());
     repaint_ = true;  // once it fits again, everything is drawn anew
 }
 
-void CursesScreen::drawCell(int row, int column, std::uint8_t code) {
+void CursesScreen::drawCell(int row, int column, std::uint8_t code, bool reversed) {
     int y = placement_.top + row - 1;
     int x = placement_.left + column - 1;
+    attr_t look = reversed ? A_REVERSE : A_NORMAL;
     switch (glyphs_) {
         case Glyphs::Unicode: {
             wchar_t text[] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
             cchar_t cell;
-            setcchar(&cell, text, A_NORMAL, 0, nullptr);
+            setcchar(&cell, text, look, 0, nullptr);
             mvadd_wch(y, x, &cell);
             break;
         }
-        case Glyphs::LineDrawing: mvaddch(y, x, lineDrawing(code)); break;
+        case Glyphs::LineDrawing: mvaddch(y, x, lineDrawing(code) | look); break;
         case Glyphs::Ascii:
-            mvaddch(y, x, static_cast<unsigned char>(cp437Forms(code).ascii));
+            mvaddch(y, x, static_cast<unsigned char>(cp437Forms(code).ascii) | look);
             break;
     }
+}
+
+// The program's own cursor: the cell under it reversed while it shows, the cell it left
+// drawn as the display has it. ncurses sends only the cells that changed.
+void CursesScreen::drawOwnCursor(const Display& display, bool shown) {
+    std::optional<std::pair<int, int>> at;
+    if (shown)
+        at = {std::min(display.cursorRow(), placement_.rowsShown),
+              std::min(display.cursorColumn(), Display::columns)};
+    if (ownCursorAt_ && ownCursorAt_ != at) {
+        auto [row, column] = *ownCursorAt_;
+        drawCell(row, column, display.cell(row, column));
+    }
+    if (at) drawCell(at->first, at->second, display.cell(at->first, at->second), true);
+    ownCursorAt_ = at;
 }
 
 void CursesScreen::setCursor(Cursor cursor) {

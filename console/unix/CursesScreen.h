@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "console/Terminal.h"
 #include "console/display/Display.h"
@@ -51,7 +53,8 @@ private:
     void writeOncePerUpdate();
     void drawModel(const Display& display);
     void drawNotice(const std::vector<NoticeLine>& notice);
-    void drawCell(int row, int column, std::uint8_t code);
+    void drawCell(int row, int column, std::uint8_t code, bool reversed = false);
+    void drawOwnCursor(const Display& display, bool shown);
     enum class Cursor { Unknown, Hidden, Normal, Large };
     void setCursor(Cursor cursor);
     void addTakeOver();
@@ -67,6 +70,10 @@ private:
     bool unicodeWide_ = false;
     bool lineDrawingWide_ = false;
     CursorColour cursorColour_;
+    // Where the terminal's cursor would not show: it stays hidden, and the cell under the
+    // program's cursor is drawn reversed instead, at ownCursorAt_ while it shows.
+    bool ownCursor_ = false;
+    std::optional<std::pair<int, int>> ownCursorAt_;
     int bellsPending_ = 0;
     bool repaint_ = false;
     Cursor cursor_ = Cursor::Unknown;  // as last set

@@ -16,6 +16,19 @@ constexpr std::string_view oscFamilies[] = {
     "foot",         // foot
 };
 
+// Families whose cursor is drawn in the terminal's own foreground colour, black by default,
+// and cannot be given back its own colour once set: one row per family.
+constexpr std::string_view ownCursorFamilies[] = {
+    "rxvt-unicode",  // rxvt-unicode 9.30: takes OSC 12, but no OSC 112 and no colour query
+    "rxvt",  // rxvt-unicode named rxvt or rxvt-256color where hosts lack its own description;
+             // rxvt 2.7 and the terminals built on it (aterm, mrxvt): no OSC 112 either
+};
+
+// The type is the family's name, or the name with a variant after a dash.
+bool ofFamily(std::string_view type, std::string_view family) {
+    return type.starts_with(family) && (type.size() == family.size() || type[family.size()] == '-');
+}
+
 }  // namespace
 
 CursorColour knownCursorColour(std::string_view type) {
@@ -23,6 +36,11 @@ CursorColour knownCursorColour(std::string_view type) {
                              [type](std::string_view family) { return type.starts_with(family); });
     if (!known) return {};
     return {"\x1b]12;" + std::string(cursorGrey) + "\a", "\x1b]112\a"};
+}
+
+bool drawsOwnCursor(std::string_view type) {
+    return std::any_of(std::begin(ownCursorFamilies), std::end(ownCursorFamilies),
+                       [type](std::string_view family) { return ofFamily(type, family); });
 }
 
 }  // namespace thymewise

@@ -21,4 +21,9 @@ inline constexpr std::string_view cursorGrey = "rgb:c0/c0/c0";
 // family; empty for any other.
 CursorColour knownCursorColour(std::string_view type);
 
+// Whether the terminal's cursor, by the type's family, stays the colour of the black cells
+// and cannot be given another and its own back: there the program hides it and shows its
+// own, the cell under it reversed.
+bool drawsOwnCursor(std::string_view type);
+
 }  // namespace thymewise

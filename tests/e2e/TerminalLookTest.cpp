@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/e2e/ProgramSteps.h"
 #include "tests/flow/Screens.h"
@@ -114,6 +117,52 @@ TEST(Cursor, HiddenItRestsAtTheScreensTopLeft) {
     })) << session.cursor().first
         << "," << session.cursor().second;
 }
+
+// Where the terminal's cursor would vanish on the black cells (rxvt-unicode draws it in its
+// own foreground colour, black by default, and cannot be given its colour back), the program
+// hides it and shows its own: the cell under it reversed. Elsewhere the terminal's shows.
+struct PromptCursor {
+    const char* type;
+    bool drawnByTheProgram;
+};
+
+void PrintTo(const PromptCursor& terminal, std::ostream* os) { *os << terminal.type; }
+
+class CursorAtThePrompt : public ::testing::TestWithParam<PromptCursor> {};
+
+TEST_P(CursorAtThePrompt, ShowsWhereTypingGoesAndGoesWithThePrompt) {
+    const PromptCursor& terminal = GetParam();
+    if (!describedHere(terminal.type))
+        GTEST_SKIP() << "no " << terminal.type << " description here (ncurses-base, ncurses-term)";
+    PtySession session = start({.env = {std::string("TERM=") + terminal.type}});
+    toAilmentPrompt(session);
+    using Cells = std::vector<std::pair<int, int>>;
+    // The cursor where each update leaves it: the terminal's own or the reversed cell.
+    const auto cursorAt = [&](int row, int column) {
+        if (terminal.drawnByTheProgram)
+            return session.reversedCells() == Cells{{row, column}} && !session.cursorVisible();
+        return session.reversedCells().empty() && session.cursorVisible() &&
+               session.cursor() == std::make_pair(row, column);
+    };
+    EXPECT_TRUE(session.waitFor([&] { return cursorAt(22, 53); })) << session.screen();
+    session.send("6");
+    EXPECT_TRUE(session.waitFor([&] { return cursorAt(22, 54); })) << session.screen();
+    EXPECT_TRUE(showsRow(session, 22, "                             What Is Your Ailment ? 6"));
+    session.send("\r");
+    ASSERT_TRUE(showsRow(session, 10, "║      ARTHRITIS:"));
+    EXPECT_TRUE(session.reversedCells().empty());
+    EXPECT_FALSE(session.cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, CursorAtThePrompt,
+                         ::testing::Values(PromptCursor{"rxvt-unicode-256color", true},
+                                           PromptCursor{"rxvt-unicode", true},
+                                           PromptCursor{"xterm-256color", false}),
+                         [](const auto& info) {
+                             std::string name = info.param.type;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace thymewise::e2e

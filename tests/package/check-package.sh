@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 dir=$1
-version=$(dpkg-parsechangelog -l debian/changelog -SVersion)
+version=$(cmake -P cmake/ProjectVersion.cmake)
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 deb="$dir/thymewise_${version}_${arch}.deb"
 changes="$dir/thymewise_${version}_${arch}.changes"

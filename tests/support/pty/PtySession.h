@@ -58,6 +58,7 @@ public:
     int cellsNotIn(int foreground, int background) const {
         return screen_.cellsNotIn(foreground, background);
     }
+    std::vector<std::pair<int, int>> reversedCells() const { return screen_.reversedCells(); }
     bool cursorVisible() const { return screen_.cursorVisible(); }
     int bells() const { return screen_.bells(); }
     bool altScreen() const { return screen_.altScreen(); }

@@ -130,6 +130,16 @@ int VtScreen::cellsNotIn(int foreground, int background) const {
     return off;
 }
 
+std::vector<std::pair<int, int>> VtScreen::reversedCells() const {
+    std::vector<std::pair<int, int>> reversed;
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) {
+            if (cellAt(r, c).attrs.reverse) reversed.emplace_back(r + 1, c + 1);
+        }
+    }
+    return reversed;
+}
+
 ScreenShot VtScreen::shot() const {
     ScreenShot shot;
     shot.rows = rows_;

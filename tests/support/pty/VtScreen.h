@@ -59,6 +59,7 @@ public:
     std::pair<int, int> cursor() const;          // 1-based row, column
     // Cells not drawn in these palette colours (the terminal's default colours are neither).
     int cellsNotIn(int foreground, int background) const;
+    std::vector<std::pair<int, int>> reversedCells() const;  // 1-based, in reverse video
     ScreenShot shot() const;
     bool cursorVisible() const { return cursorVisible_; }
     bool altScreen() const { return altScreen_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/pty/VtScreen.h"
@@ -25,6 +26,9 @@ TEST(VtScreen, ShotHoldsEachCellsTextAndLook) {
     EXPECT_EQ(std::make_pair(shot.cursorRow, shot.cursorColumn), std::make_pair(2, 6));
     EXPECT_EQ(screen.cellsNotIn(7, 0), 3 * 6 - 2);
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{"", " ab中", ""}));
+    EXPECT_TRUE(screen.reversedCells().empty());
+    screen.feed("\x1b[3;5H\x1b[7m \x1b[27mc\x1b[1;1H\x1b[7mx\x1b[m");
+    EXPECT_EQ(screen.reversedCells(), (std::vector<std::pair<int, int>>{{1, 1}, {3, 5}}));
 }
 
 TEST(VtScreen, FollowsModesBellsAndQueries) {
