@@ -1,7 +1,7 @@
 #include "ailments/AilmentList.h"
 
 #include "ailments/AilmentFinder.h"
-#include "console/Cp437.h"
+#include "console/display/Cp437.h"
 #include "kit/Frame.h"
 #include "kit/PrintAt.h"
 

@@ -1,7 +1,7 @@
 #include "ailments/RemedyPage.h"
 
 #include "ailments/HerbCautions.h"
-#include "console/Cp437.h"
+#include "console/display/Cp437.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
 #include "kit/PrintAt.h"

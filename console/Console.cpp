@@ -1,9 +1,10 @@
 #include "console/Console.h"
 
-#include "console/LineEditor.h"
-#include "console/LineView.h"
-#include "console/NumberReader.h"
 #include "console/ProgramEnd.h"
+#include "console/display/Placement.h"
+#include "console/input/LineEditor.h"
+#include "console/input/LineView.h"
+#include "console/input/NumberReader.h"
 
 namespace thymewise {
 
@@ -23,7 +24,17 @@ void Console::printLine(std::string_view text) {
 
 void Console::beep() { terminal_.bell(); }
 
-void Console::waitForInput() { terminal_.waitForInput(display_); }
+void Console::present() {
+    WindowSize size = terminal_.size();
+    Frame frame{display_, placeDisplay(size.rows, size.columns), {}};
+    if (!frame.placement.fits) frame.notice = tooSmallNotice(size.rows, size.columns);
+    terminal_.present(frame);
+}
+
+void Console::waitForInput() {
+    present();
+    terminal_.waitForInput();
+}
 
 float Console::inputNumber(std::string_view prompt) {
     for (;;) {
@@ -66,9 +77,30 @@ std::string Console::readLine() {
     }
 }
 
-std::optional<Key> Console::pollKey() {
+bool Console::windowFits() {
+    WindowSize size = terminal_.size();
+    return placeDisplay(size.rows, size.columns).fits;
+}
+
+// Every key the terminal gives passes here. The notice of a window too small hides the
+// screen, so keys typed meanwhile cannot be meant for it: they are dropped, but Ctrl-C,
+// which the notice offers, ends the program. Ctrl-Z stops it where the terminal can.
+std::optional<Key> Console::takeKey() {
     for (;;) {
         std::optional<Key> key = terminal_.readKey();
+        if (!key) return key;
+        if (!windowFits()) {
+            if (*key == keys::ctrlC) throw ProgramEnd{ProgramEnd::Reason::Break};
+            continue;
+        }
+        if (key->isChar(keycode::ctrlZ) && terminal_.suspend()) continue;
+        return key;
+    }
+}
+
+std::optional<Key> Console::pollKey() {
+    for (;;) {
+        std::optional<Key> key = takeKey();
         if (!key || *key != keys::ctrlBreak) return key;
     }
 }
@@ -82,7 +114,7 @@ Key Console::waitForKey() {
 
 Key Console::waitForAnyKey() {
     for (;;) {
-        if (auto key = terminal_.readKey()) return *key;
+        if (auto key = takeKey()) return *key;
         waitForInput();
     }
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/Display.h"
-#include "console/LineView.h"
 #include "console/Terminal.h"
+#include "console/display/Display.h"
+#include "console/input/LineView.h"
 
 namespace thymewise {
 
@@ -26,10 +26,12 @@ public:
     std::optional<Key> pollKey();
     // The next key, showing the display while it waits. Ctrl-Break is dropped.
     Key waitForKey();
-    // Blocks until a key may be pending, showing the display first.
+    // Blocks until a key may be pending or the window's size may have changed, showing the
+    // display first.
     void waitForInput();
-    // Shows the display now, as when the program ends.
-    void present() { terminal_.show(display_); }
+    // Shows the display now, as when the program ends; in a window too small for it, the
+    // notice that says so.
+    void present();
 
     // Asks with prompt and "? " until a number is typed and ended with Enter.
     // Ctrl-C or Ctrl-Break while typing ends the program (throws ProgramEnd).
@@ -42,7 +44,9 @@ public:
 
 private:
     std::string readLine();
-    Key waitForAnyKey();  // Ctrl-Break too
+    std::optional<Key> takeKey();  // Ctrl-Break too
+    Key waitForAnyKey();           // Ctrl-Break too
+    bool windowFits();
     [[noreturn]] void breakOut();
 
     Terminal& terminal_;

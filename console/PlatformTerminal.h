@@ -1,8 +1,9 @@
 #pragma once
 
-// The terminal of the system the program is built for.
+// The terminal of the system the program is built for: the one place that picks a backend.
+// Each gives the Terminal interface and PlatformTerminal::outputColumns().
 #ifdef _WIN32
-#include "console/WindowsTerminal.h"
+#include "console/windows/WindowsTerminal.h"
 namespace thymewise {
 using PlatformTerminal = WindowsTerminal;
 }
@@ -12,7 +13,7 @@ namespace thymewise {
 using PlatformTerminal = WebTerminal;
 }
 #else
-#include "console/CursesTerminal.h"
+#include "console/unix/CursesTerminal.h"
 namespace thymewise {
 using PlatformTerminal = CursesTerminal;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "console/Display.h"
-#include "console/Key.h"
+#include "console/display/Display.h"
+#include "console/display/Placement.h"
+#include "console/keys/Key.h"
 
 namespace thymewise {
 
@@ -11,18 +13,53 @@ namespace thymewise {
 // rings only a few.
 inline constexpr int maxBellsPerUpdate = 8;
 
-// What the console needs of a terminal: a real one, or a scripted one in tests.
+// The window the terminal shows, in cells.
+struct WindowSize {
+    int rows = 0;
+    int columns = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// One update as the console composes it: the display where the placement puts it; in a
+// window too small for it, the notice instead, with no cursor.
+struct Frame {
+    const Display& display;
+    Placement placement;
+    std::vector<NoticeLine> notice;  // empty while the display fits
+};
+
+// The one interface below the console. Every backend implements it whole; the policies are
+// above it, once: where the display sits (placeDisplay), what a window too small shows and
+// which keys it takes (the Console).
+//
+// A backend is a folder of its own, console/<platform>/, holding all of that platform:
+//   - a class implementing Terminal; building it takes the terminal over, each step
+//     recorded with a TerminalOwner, and destroying it, or a crash, gives the terminal back
+//     (the crash restore is the backend's own: only it knows what its platform must undo);
+//   - `static std::optional<int> outputColumns()`: the width of standard output when it is
+//     such a terminal, for text printed without taking the terminal over;
+//   - a CMakeLists.txt that builds the library console_terminal on that platform alone;
+// and the backend is picked by one branch in console/PlatformTerminal.h and added by one
+// line in console/CMakeLists.txt. A test double (tests/support/ScriptedTerminal.h) implements it
+// too.
 class Terminal {
 public:
     virtual ~Terminal() = default;
 
-    // A key already typed, without waiting.
+    // The window's size as last learnt: a change is learnt while reading keys or waiting.
+    virtual WindowSize size() = 0;
+    // A key already typed, without waiting; none when nothing is pending.
     virtual std::optional<Key> readKey() = 0;
-    // Shows the display as one update.
-    virtual void show(const Display& display) = 0;
-    // Shows the display, then blocks until input may have come.
-    virtual void waitForInput(const Display& display) = 0;
+    // Shows the frame as one update, with the bells asked for since the last.
+    virtual void present(const Frame& frame) = 0;
+    // Blocks until a key may be pending or the window's size may have changed.
+    virtual void waitForInput() = 0;
+    // Rings with the next update.
     virtual void bell() = 0;
+    // Ctrl-Z was typed: where the platform has job control, gives the terminal back and
+    // stops the program until it is continued, the next update drawing everything anew, and
+    // returns true. False where it has none, and Ctrl-Z is a key like any other.
+    virtual bool suspend() = 0;
 };
 
 }  // namespace thymewise

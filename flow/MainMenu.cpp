@@ -1,6 +1,6 @@
 #include "flow/MainMenu.h"
 
-#include "console/Cp437.h"
+#include "console/display/Cp437.h"
 #include "finders/Finders.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"

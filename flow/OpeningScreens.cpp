@@ -1,6 +1,6 @@
 #include "flow/OpeningScreens.h"
 
-#include "console/Cp437.h"
+#include "console/display/Cp437.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
 #include "kit/PrintAt.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/Cp437.h"
+#include "console/display/Cp437.h"
 
 namespace thymewise {
 

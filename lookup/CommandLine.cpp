@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "console/SafeText.h"
+#include "console/display/SafeText.h"
 #include "finders/Finders.h"
 #include "kit/TextWrap.h"
 #include "lookup/Answers.h"

@@ -1,11 +1,6 @@
 #include "lookup/Lookup.h"
 
 #include <unistd.h>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/ioctl.h>
-#endif
 
 #include <cerrno>
 #include <csignal>
@@ -14,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/PlatformTerminal.h"
 #include "lookup/CommandLine.h"
 
 namespace thymewise {
@@ -23,18 +19,7 @@ namespace {
 constexpr int plainWidth = 80;
 
 // The terminal's width when standard output is one, otherwise the width of a plain text file.
-int outputWidth() {
-#ifdef _WIN32
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info))
-        return info.srWindow.Right - info.srWindow.Left + 1;
-#else
-    winsize size{};
-    if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-        return size.ws_col;
-#endif
-    return plainWidth;
-}
+int outputWidth() { return PlatformTerminal::outputColumns().value_or(plainWidth); }
 
 // False with errno set when not everything could be written.
 bool writeAll(int fd, std::string_view text) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "console/NumberReader.h"
+#include "console/input/NumberReader.h"
 #include "lookup/EditDistance.h"
 #include "lookup/Names.h"
 

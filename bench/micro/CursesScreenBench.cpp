@@ -8,8 +8,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "console/CursesScreen.h"
-#include "console/Display.h"
+#include "console/display/Display.h"
+#include "console/display/Placement.h"
+#include "console/unix/CursesScreen.h"
 #include "tests/support/pty/PtyChild.h"
 
 namespace {
@@ -87,6 +88,12 @@ void settle(const DrainedPty& pty) {
     }
 }
 
+// An update as the console composes it for the pseudo-terminal's window, which it fits.
+void present(CursesScreen& screen, const Display& display) {
+    thymewise::WindowSize size = screen.size();
+    screen.present({display, thymewise::placeDisplay(size.rows, size.columns), {}});
+}
+
 void reportBytes(benchmark::State& state, const DrainedPty& pty, long long before) {
     settle(pty);
     state.counters["bytes/present"] = benchmark::Counter(static_cast<double>(pty.bytes() - before),
@@ -98,12 +105,12 @@ void BM_PresentFullScreen(benchmark::State& state) {
     CursesScreen screen(pty.out(), pty.in());
     const Display a = filled(0);
     const Display b = filled(13);
-    screen.present(a);
+    present(screen, a);
     settle(pty);
     long long before = pty.bytes();
     bool flip = false;
     for (auto _ : state) {
-        screen.present(flip ? a : b);
+        present(screen, flip ? a : b);
         flip = !flip;
     }
     reportBytes(state, pty, before);
@@ -115,14 +122,14 @@ void BM_PresentOneCellChange(benchmark::State& state) {
     CursesScreen screen(pty.out(), pty.in());
     Display display = filled(0);
     display.showCursor(true);
-    screen.present(display);
+    present(screen, display);
     settle(pty);
     long long before = pty.bytes();
     bool flip = false;
     for (auto _ : state) {
         display.setCell(22, 53, flip ? '1' : '2');
         display.locate(22, 54);
-        screen.present(display);
+        present(screen, display);
         flip = !flip;
     }
     reportBytes(state, pty, before);
@@ -133,10 +140,10 @@ void BM_PresentUnchanged(benchmark::State& state) {
     DrainedPty pty;
     CursesScreen screen(pty.out(), pty.in());
     const Display display = filled(0);
-    screen.present(display);
+    present(screen, display);
     settle(pty);
     long long before = pty.bytes();
-    for (auto _ : state) screen.present(display);
+    for (auto _ : state) present(screen, display);
     reportBytes(state, pty, before);
 }
 BENCHMARK(BM_PresentUnchanged);

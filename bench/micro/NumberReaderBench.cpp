@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/NumberReader.h"
+#include "console/input/NumberReader.h"
 
 namespace {
 

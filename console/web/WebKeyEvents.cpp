@@ -3,9 +3,9 @@
 #include <array>
 #include <charconv>
 
-#include "console/AltKey.h"
-#include "console/Cp437.h"
-#include "console/Utf8.h"
+#include "console/display/Cp437.h"
+#include "console/display/Utf8.h"
+#include "console/keys/AltKey.h"
 
 namespace thymewise {
 

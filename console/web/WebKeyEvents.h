@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/Key.h"
+#include "console/keys/Key.h"
 
 namespace thymewise {
 

@@ -11,7 +11,7 @@ EM_JS(int, takePageKey, (char* key, char* code, int size),
 EM_JS(void, showPage, (const char* rows, int cursorRow, int cursorColumn, int cursor),
       { thymewisePage.show(UTF8ToString(rows), cursorRow, cursorColumn, cursor); });
 EM_ASYNC_JS(void, waitForPageKey, (), { await thymewisePage.keyPressed(); });
-EM_JS(void, flashPage, (), { thymewisePage.bell(); });
+EM_JS(void, flashPage, (int bells), { thymewisePage.bell(bells); });
 EM_JS(void, endPage, (), { thymewisePage.ended(); });
 
 namespace thymewise::webPage {
@@ -46,7 +46,7 @@ std::optional<PressedKey> takeKey() {
 }
 
 void waitForKey() { waitForPageKey(); }
-void flash() { flashPage(); }
+void flash(int bells) { flashPage(bells); }
 void sayEnded() { endPage(); }
 
 }  // namespace thymewise::webPage

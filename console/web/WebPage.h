@@ -31,7 +31,8 @@ std::optional<PressedKey> takeKey();
 // Gives the page its thread until a key is pressed, or returns at once if one is waiting.
 void waitForKey();
 
-void flash();
+// Flashes the grid for the bells rung (the page counts them), with a tone where it may.
+void flash(int bells);
 // Says under the grid that the program has ended, and offers to start it again.
 void sayEnded();
 

@@ -1,9 +1,10 @@
 #include "console/web/WebTerminal.h"
 
+#include <algorithm>
 #include <string>
 
-#include "console/Cp437.h"
-#include "console/Utf8.h"
+#include "console/display/Cp437.h"
+#include "console/display/Utf8.h"
 #include "console/web/WebKeyEvents.h"
 #include "console/web/WebPage.h"
 
@@ -28,7 +29,9 @@ std::string pageRows(const Display& display) {
 
 }  // namespace
 
-WebTerminal::~WebTerminal() { webPage::sayEnded(); }
+WebTerminal::WebTerminal() {
+    owner_.record([] { webPage::sayEnded(); });
+}
 
 std::optional<Key> WebTerminal::readKey() {
     while (std::optional<webPage::PressedKey> pressed = webPage::takeKey()) {
@@ -37,19 +40,19 @@ std::optional<Key> WebTerminal::readKey() {
     return std::nullopt;
 }
 
-void WebTerminal::show(const Display& display) {
+// The grid is the display's own size, so the whole display always fits it.
+void WebTerminal::present(const Frame& frame) {
     using webPage::CursorForm;
+    const Display& display = frame.display;
     CursorForm cursor = CursorForm::Hidden;
     if (display.cursorShown())
         cursor = display.cursorLarge() ? CursorForm::Block : CursorForm::Line;
     webPage::showRows(pageRows(display), display.cursorRow(), display.cursorColumn(), cursor);
+    // One flash shows however many bells rang since the last update.
+    if (bells_ > 0) webPage::flash(std::min(bells_, maxBellsPerUpdate));
+    bells_ = 0;
 }
 
-void WebTerminal::waitForInput(const Display& display) {
-    show(display);
-    webPage::waitForKey();
-}
-
-void WebTerminal::bell() { webPage::flash(); }
+void WebTerminal::waitForInput() { webPage::waitForKey(); }
 
 }  // namespace thymewise

@@ -111,8 +111,8 @@ var thymewisePage = (function () {
       cursor.style.setProperty('--column', Math.min(cursorColumn, columns) - 1);
       screen.dataset.shows = (Number(screen.dataset.shows) || 0) + 1;
     },
-    bell: function () {
-      screen.dataset.bells = (Number(screen.dataset.bells) || 0) + 1;
+    bell: function (bells) {
+      screen.dataset.bells = (Number(screen.dataset.bells) || 0) + bells;
       screen.classList.remove('bell');
       void screen.offsetWidth;  // starts the flash again
       screen.classList.add('bell');

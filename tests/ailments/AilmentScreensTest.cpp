@@ -6,9 +6,9 @@
 #include "ailments/AilmentList.h"
 #include "ailments/AilmentTable.h"
 #include "ailments/RemedyPage.h"
-#include "console/ScriptedTerminal.h"
 #include "tests/ailments/Screens.h"
 #include "tests/support/ScreenMatch.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {

@@ -2,8 +2,9 @@
 
 #include "console/Console.h"
 #include "console/ProgramEnd.h"
-#include "console/ScriptedTerminal.h"
+#include "console/display/Placement.h"
 #include "tests/support/ScreenMatch.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {
@@ -27,6 +28,42 @@ TEST_F(ConsoleTest, PollKeyGivesPendingKeysWithoutWaiting) {
     EXPECT_EQ(console.pollKey(), keys::escape);
     EXPECT_EQ(console.pollKey(), std::nullopt);
     EXPECT_TRUE(terminal.shown().empty());
+}
+
+// A window too small hides the screen: the notice shows instead, the keys typed meanwhile
+// are dropped, Ctrl-Break too, and Ctrl-C, which the notice offers, ends the program.
+TEST_F(ConsoleTest, AWindowTooSmallShowsTheNoticeAndTakesOnlyCtrlC) {
+    const WindowSize tooSmall[] = {{23, 80}, {25, 79}, {10, 40}};
+    for (WindowSize window : tooSmall) {
+        ScriptedTerminal small;
+        Console hidden(small);
+        small.resize(window);
+        small.type("1").type(keys::ctrlBreak).type(keys::enter).type(keys::ctrlC).type("2");
+        try {
+            hidden.waitForKey();
+            ADD_FAILURE() << "Ctrl-C did not end the program";
+        } catch (const ProgramEnd& end) {
+            EXPECT_EQ(end.reason, ProgramEnd::Reason::Break);
+        }
+        EXPECT_FALSE(small.scriptDone());  // the key after Ctrl-C is still there
+        hidden.present();
+        const std::vector<NoticeLine> expected = tooSmallNotice(window.rows, window.columns);
+        ASSERT_EQ(small.notice().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(small.notice()[i].row, expected[i].row);
+            EXPECT_EQ(small.notice()[i].column, expected[i].column);
+            EXPECT_EQ(small.notice()[i].text, expected[i].text);
+        }
+    }
+}
+
+TEST_F(ConsoleTest, AWindowOfTwentyFourRowsFitsAndTakesEveryKey) {
+    terminal.resize({24, 80});
+    terminal.type("1").type(keys::ctrlC);
+    EXPECT_EQ(console.waitForKey(), Key::character('1'));
+    EXPECT_EQ(console.waitForKey(), keys::ctrlC);
+    console.present();
+    EXPECT_TRUE(terminal.notice().empty());
 }
 
 TEST_F(ConsoleTest, NumberIsTypedAfterThePromptAndTheCursorMovesOn) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "console/ScriptedTerminal.h"
 #include "flow/MainMenu.h"
 #include "tests/flow/Screens.h"
 #include "tests/support/ScreenMatch.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "console/ScriptedTerminal.h"
 #include "flow/ScreenLoop.h"
 #include "tests/ailments/Screens.h"
 #include "tests/flow/Screens.h"
 #include "tests/herbs/Screens.h"
 #include "tests/support/ScreenMatch.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {

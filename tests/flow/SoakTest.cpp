@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/ProgramEnd.h"
-#include "console/ScriptedTerminal.h"
 #include "flow/ScreenLoop.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {

@@ -8,16 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "console/KeyDecoder.h"
+#include "console/keys/KeyDecoder.h"
 
 namespace {
 
+using thymewise::Encoding;
 using thymewise::Key;
 using thymewise::KeyDecoder;
 
-KeyDecoder::Encoding encodingOf(std::uint8_t byte) {
-    return byte % 2 == 0 ? KeyDecoder::Encoding::Utf8 : KeyDecoder::Encoding::Latin1;
-}
+Encoding encodingOf(std::uint8_t byte) { return byte % 2 == 0 ? Encoding::Utf8 : Encoding::Latin1; }
 
 KeyDecoder decoderFor(std::uint8_t byte) {
     KeyDecoder decoder(encodingOf(byte));

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "console/Display.h"
-#include "console/LineEditor.h"
-#include "console/LineView.h"
+#include "console/display/Display.h"
+#include "console/input/LineEditor.h"
+#include "console/input/LineView.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "console/ScriptedTerminal.h"
 #include "herbs/HerbList.h"
 #include "herbs/HerbPage.h"
 #include "herbs/HerbTable.h"
 #include "tests/herbs/Screens.h"
 #include "tests/support/ScreenMatch.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "console/Cp437.h"
-#include "console/ScriptedTerminal.h"
+#include "console/display/Cp437.h"
 #include "kit/Frame.h"
 #include "tests/support/ScreenMatch.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/ScriptedTerminal.h"
 #include "kit/NumberPrompt.h"
 #include "kit/Pause.h"
 #include "tests/support/ScreenMatch.h"
+#include "tests/support/ScriptedTerminal.h"
 
 namespace thymewise {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/Display.h"
+#include "console/display/Display.h"
 #include "tests/support/ScreenRows.h"
 
 namespace thymewise::testing {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/Cp437.h"
-#include "console/Utf8.h"
+#include "console/display/Cp437.h"
+#include "console/display/Utf8.h"
 
 namespace thymewise::testing {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/Display.h"
+#include "console/display/Display.h"
 
 namespace thymewise::testing {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "console/Console.h"
-#include "console/Cp437.h"
-#include "console/Placement.h"
 #include "console/ProgramEnd.h"
 #include "console/StartupError.h"
-#include "console/WindowsTerminal.h"
+#include "console/display/Cp437.h"
+#include "console/display/Placement.h"
+#include "console/windows/WindowsTerminal.h"
 #include "kit/Frame.h"
 
 namespace thymewise {
@@ -193,7 +193,7 @@ TEST_P(WindowsTerminalResize, DrawsInItsPlaceInTheNewWindow) {
     console.present();
     resizeWindow(GetParam().rows, GetParam().columns);
     typeEvents({keyEvent(true, 1, 'X', 45, L'x', 0)});
-    std::optional<Key> key = terminal.readKey();
+    std::optional<Key> key = console.pollKey();
     console.present();
     ASSERT_EQ(shown().rows.size(), static_cast<std::size_t>(GetParam().rows));
     EXPECT_EQ(shown().rows[0].size(), static_cast<std::size_t>(GetParam().columns));
@@ -217,7 +217,7 @@ TEST(WindowsTerminal, CtrlCEndsTheProgramWhileTheWindowIsTooSmall) {
     resizeWindow(20, 60);
     typeEvents({keyEvent(true, 1, 'C', 46, 3, LEFT_CTRL_PRESSED)});
     try {
-        terminal.readKey();
+        console.pollKey();
         ADD_FAILURE() << "Ctrl-C did not end the program";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.reason, ProgramEnd::Reason::Break);

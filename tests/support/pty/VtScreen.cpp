@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "console/Utf8.h"
+#include "console/display/Utf8.h"
 
 namespace thymewise::pty {
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "console/Terminal.h"
+#include "console/display/Display.h"
+#include "console/display/Placement.h"
+#include "console/unix/CursorColour.h"
+#include "console/unix/GatheredOutput.h"
+#include "console/unix/LocaleEncoding.h"
+#include "console/unix/Terminfo.h"
+
+struct screen;
+
+namespace thymewise {
+
+// The terminal's screen through ncursesw: shows a frame as one update, with only the cells
+// that changed sent. Building one takes the screen over.
+class CursesScreen {
+public:
+    // type names the terminal description, null taking TERM's; with Unicode text the cells
+    // are drawn as their Unicode characters, else in line drawing and ASCII. Throws when
+    // the description cannot move the cursor. With Unicode, the first update asks the
+    // terminal how wide it draws a line character, in Unicode and in its line-drawing set;
+    // until positionReported hears, each is taken as one cell.
+    CursesScreen(std::FILE* out, std::FILE* in, const char* type = nullptr,
+                 Encoding encoding = localeEncoding());  // throws StartupError
+    ~CursesScreen();
+    CursesScreen(const CursesScreen&) = delete;
+    CursesScreen& operator=(const CursesScreen&) = delete;
+
+    void present(const Frame& frame);
+    void bell() { ++bellsPending_; }  // rung with the next update
+
+    // The window's size changed; the next update redraws everything.
+    void resize();
+    // Gives the terminal back for a while (suspend); the next update takes it again.
+    void leave();
+    WindowSize size() const;
+
+    // The terminal's answer to a cursor position query. Where the first update's Unicode
+    // line character took two cells, every cell is drawn again in line drawing and ASCII,
+    // or in ASCII alone where the line-drawing one took two cells as well.
+    void positionReported(int row, int column);
+    // What gives the terminal its own cursor colour back: for the crash restore.
+    const std::string& cursorColourReset() const { return cursorColour_.reset; }
+
+private:
+    void writeOncePerUpdate();
+    void drawModel(const Display& display);
+    void drawNotice(const std::vector<NoticeLine>& notice);
+    void drawCell(int row, int column, std::uint8_t code, bool reversed = false);
+    void drawOwnCursor(const Display& display, bool shown);
+    enum class Cursor { Unknown, Hidden, Normal, Large };
+    void setCursor(Cursor cursor);
+    void addTakeOver();
+
+    int outFd_;
+    GatheredOutput output_;
+    struct screen* screen_ = nullptr;
+    SyncMarks sync_;
+    bool backColourErase_ = false;
+    enum class Glyphs { Unicode, LineDrawing, Ascii };
+    Glyphs glyphs_;
+    bool measuring_ = false;  // answers to the first update's measures may still come
+    bool unicodeWide_ = false;
+    bool lineDrawingWide_ = false;
+    CursorColour cursorColour_;
+    // Where the terminal's cursor would not show: it stays hidden, and the cell under the
+    // program's cursor is drawn reversed instead, at ownCursorAt_ while it shows.
+    bool ownCursor_ = false;
+    std::optional<std::pair<int, int>> ownCursorAt_;
+    int bellsPending_ = 0;
+    bool repaint_ = false;
+    Cursor cursor_ = Cursor::Unknown;  // as last set
+    Display shown_;                    // what the terminal shows, when shownValid_
+    bool shownValid_ = false;
+    Placement placement_;  // of the update being drawn
+    bool shownOnce_ = false;
+};
+
+}  // namespace thymewise

@@ -1,0 +1,164 @@
+#include "console/unix/CursesTerminal.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/ProgramEnd.h"
+#include "console/unix/TerminalOwnerUnix.h"
+#include "console/unix/Terminfo.h"
+
+namespace thymewise {
+
+namespace {
+
+// Long enough for the bytes of one key sent in pieces, short enough to feel instant.
+constexpr int escapeDelayMs = 25;
+
+[[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
+
+// What a fault must write to leave full-screen mode: an update cut short must not leave
+// the terminal holding back what it shows; then the attributes, the cursor, the screen and
+// the cursor's colour given back.
+std::string crashUndoBytes(const std::string& cursorColourReset) {
+    std::string bytes = syncMarks().end;
+    for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
+        if (auto value = terminfoString(capability)) bytes += *value;
+    }
+    return bytes + cursorColourReset;
+}
+
+// Some of the bytes typed; none (0) when a signal broke in or nothing was there yet.
+std::size_t readInput(char* bytes, std::size_t size) {
+    ssize_t count = read(STDIN_FILENO, bytes, size);
+    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) terminalLost();
+    return count < 0 ? 0 : static_cast<std::size_t>(count);
+}
+
+// Keys are read from standard input and the modes set through standard output: both must
+// be the one terminal.
+bool oneTerminal() {
+    struct stat in {};
+    struct stat out {};
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && fstat(STDIN_FILENO, &in) == 0 &&
+           fstat(STDOUT_FILENO, &out) == 0 && in.st_rdev == out.st_rdev;
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+    if (!oneTerminal()) throw StartupError("standard input and output must be one terminal");
+    std::setlocale(LC_CTYPE, "");
+    Encoding encoding = localeEncoding();
+    rememberModes(owner_);
+    signals_.emplace(owner_);
+    screen_ = openScreen(encoding);
+    owner_.record([this] { screen_.reset(); });
+    guardAgainstCrashes(owner_, crashUndoBytes(screen_->cursorColourReset()));
+    decoder_ = KeyDecoder(encoding);
+    decoder_.addTerminfoKeys([](const std::string& name) { return terminfoString(name.c_str()); });
+}
+
+// TERM's own description, read once, by ncurses itself; only when it cannot be used are
+// this machine's descriptions looked through for the closest.
+std::unique_ptr<CursesScreen> CursesTerminal::openScreen(Encoding encoding) {
+    const char* term = std::getenv("TERM");
+    if (term != nullptr && *term != '\0') {
+        try {
+            choice_ = {term, ""};
+            return std::make_unique<CursesScreen>(stdout, stdin, term, encoding);
+        } catch (const StartupError&) {
+        }
+    }
+    choice_ = checkTerminalType();
+    return std::make_unique<CursesScreen>(stdout, stdin, choice_.type.c_str(), encoding);
+}
+
+CursesTerminal::~CursesTerminal() {
+    owner_.giveBack();
+    // Said once the screen is gone, where the user can read it.
+    if (!choice_.note.empty()) std::fprintf(stderr, "thymewise: %s\n", choice_.note.c_str());
+}
+
+std::optional<int> CursesTerminal::outputColumns() {
+    winsize size{};
+    if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return std::nullopt;
+}
+
+std::optional<Key> CursesTerminal::readKey() {
+    handleSignals();
+    for (;;) {
+        std::optional<Key> key = decoder_.next();
+        for (auto report : decoder_.takePositionReports())
+            screen_->positionReported(report.row, report.column);
+        if (!key && readAvailable()) continue;
+        return key;
+    }
+}
+
+void CursesTerminal::waitForInput() {
+    for (;;) {
+        pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {signals_->fd(), POLLIN, 0}};
+        int ready = poll(fds, 2, decoder_.holding() ? escapeDelayMs : -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) terminalLost();
+        if (ready == 0) {
+            decoder_.flush();
+            return;
+        }
+        if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+            (fds[0].revents & POLLIN) == 0)
+            terminalLost();
+        if (fds[1].revents != 0) {
+            handleSignals();
+            return;
+        }
+        if ((fds[0].revents & POLLIN) != 0) return;
+    }
+}
+
+bool CursesTerminal::readAvailable() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) <= 0 || input.revents == 0) return false;
+    char bytes[512];
+    std::size_t count = readInput(bytes, sizeof bytes);
+    if (count == 0) return false;
+    decoder_.feed(std::string_view(bytes, count));
+    return true;
+}
+
+void CursesTerminal::handleSignals() {
+    unsigned char signals[16];
+    std::size_t count;
+    while ((count = signals_->take(signals, sizeof signals)) > 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            switch (signals[i]) {
+                case SIGWINCH: screen_->resize(); break;
+                case SIGCONT: screen_->resize(); break;  // whatever happened meanwhile, draw anew
+                case SIGTSTP: suspend(); break;
+                default: throw ProgramEnd{ProgramEnd::Reason::Signal, signals[i]};
+            }
+        }
+    }
+}
+
+// Job control: the terminal as it was found while stopped, the screen back after.
+bool CursesTerminal::suspend() {
+    if (!signals_->jobControl()) return true;  // nobody could continue us
+    screen_->leave();
+    signals_->stopJob();
+    screen_->resize();
+    return true;
+}
+
+}  // namespace thymewise
