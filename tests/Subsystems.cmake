@@ -10,7 +10,7 @@ add_library(test_support STATIC ${tests}/support/ScreenMatch.cpp
   ${tests}/support/ScriptedTerminal.cpp)
 target_link_libraries(test_support PUBLIC screen_fixtures console GTest::gtest)
 
-thymewise_test(console console console_terminal console_web_keys)
+thymewise_test(console console console_terminal console_windows_keys console_web_keys)
 thymewise_test(kit kit)
 thymewise_test(ailments ailments)
 thymewise_test(herbs herbs)
