@@ -1,19 +1,26 @@
-# Thymewise: `make run` starts the program, `make test` runs every test.
+# Thymewise: `make run` starts the program, `make test` runs every test, `make package-check`
+# builds the Debian package and checks it.
 MAKEFLAGS += --no-print-directory
 # Each build is a preset of CMakePresets.json (`cmake --list-presets`), which names its folder:
-# build/ (default, run, wine, bench), build-sanitize/, build-clang/, build-fuzz/,
-# build-windows/ and build-release/. Each target here is the preset's configure, build and
-# test, after the packages it needs.
+# build/ (default), build-run/, build-wine/, build-bench/, build-sanitize/, build-clang/,
+# build-fuzz/, build-windows/, build-web/ and build-release/. Each target here is the preset's
+# configure, build and test, after the packages it needs.
 BUILD := build
 ifneq ($(BUILD),build)
 $(error BUILD=$(BUILD): the presets name the build folders (build/, build-sanitize/, ...))
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# What building and running the program needs, and what its tests need besides.
+# What building and running the program needs, and what its tests need besides (devscripts
+# for hardening-check, without its recommendations).
 PACKAGES := cmake g++ make pkg-config libncurses-dev dpkg-dev
 TEST_PACKAGES := libgtest-dev libvterm-dev groff-base man-db
+TEST_TOOLS := devscripts
+# What dpkg-buildpackage needs beyond the build-dependencies, and what checks the package.
+PACKAGE_TOOLS := build-essential debhelper
+PACKAGE_CHECK_TOOLS := lintian devscripts autopkgtest
 
-.PHONY: all run test build configure deps sanitize fuzz clean format-check clang-test bench-build release-build
+.PHONY: all run test test-tools build configure deps sanitize fuzz clean format-check clang-test \
+  bench-build release-build
 
 all: build
 
@@ -44,31 +51,39 @@ configure: deps
 build: configure
 	$(call build,default)
 
-# Only the program: the tests are built by `make test`, and configured only once it has run.
+# Only the program, in a folder of its own: the tests are built by `make test`.
 run:
 	$(call install,$(PACKAGES))
-	$(call configure,run,$$([ -f $(BUILD)/CMakeCache.txt ] || echo -DTHYMEWISE_TESTS=OFF))
+	$(call configure,run)
 	$(call build,run)
-	@$(BUILD)/thymewise
+	@$(BUILD)-run/thymewise
 
-# The suite (the wine tests are make windows-test's), then the Debian package built (its
-# build-time run of the suite left out: it was just run) and checked: lintian,
-# hardening-check, and autopkgtest where it is installed.
-test: build package-tools
+# The suite (the wine tests are make windows-test's). As any user once the packages are
+# installed: who may not install them is told which are missing.
+test: build test-tools
 	$(call check,default)
-	@BUILD=$(BUILD) JOBS=$(JOBS) DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" bash release/package.sh
-	@bash tests/package/check-package.sh $(BUILD)/deb
+
+test-tools:
+	$(call install,$(TEST_TOOLS),--no-install-recommends)
 
 # The Debian source and binary packages, built by dpkg-buildpackage -us -uc from a copy of the
 # tree, into $(BUILD)/deb/: thymewise_<version>_<arch>.deb, its .changes, the .dsc and the
 # source tarball. The build runs the suite too, unless DEB_BUILD_OPTIONS=nocheck.
-.PHONY: package package-tools dist release-check
+.PHONY: package package-tools package-check dist release-check
 package: deps package-tools
 	@BUILD=$(BUILD) JOBS=$(JOBS) bash release/package.sh
 
-# What building and checking the package takes: debhelper, lintian, hardening-check (devscripts).
 package-tools:
-	$(call install,debhelper lintian devscripts,--no-install-recommends)
+	$(call install,$(PACKAGE_TOOLS),--no-install-recommends)
+
+# The Debian package built (its build-time run of the suite left out: `make test` runs it)
+# and checked: its fields and files, lintian, hardening-check, and the tests of
+# debian/tests on the package installed here (autopkgtest's null runner, so as root). In CI
+# (CI=true) a check that cannot run fails.
+package-check: deps package-tools
+	$(call install,$(PACKAGE_CHECK_TOOLS),--no-install-recommends)
+	@BUILD=$(BUILD) JOBS=$(JOBS) DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" bash release/package.sh
+	@bash tests/package/check-package.sh $(BUILD)/deb
 
 # The committed tree as $(BUILD)/thymewise-<version>.tar.gz.
 dist:
@@ -103,8 +118,9 @@ format-check:
 	@clang-format --dry-run --Werror $(CXX_SOURCES)
 
 # The whole test suite again, built by clang beside gcc (the package is gcc's: make test checks it).
-clang-test: deps package-tools
+clang-test: deps
 	$(call install,clang)
+	$(call install,$(TEST_TOOLS),--no-install-recommends)
 	$(call configure,clang)
 	$(call build,clang)
 	$(call check,clang)
@@ -123,7 +139,8 @@ bench-build: deps
 	$(call build,bench)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-clang $(BUILD)-windows $(BUILD)-release $(BUILD)-web
+	rm -rf $(BUILD) $(BUILD)-run $(BUILD)-wine $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz \
+	  $(BUILD)-clang $(BUILD)-windows $(BUILD)-release $(BUILD)-web
 
 # The program measured in a terminal beside dialog and whiptail, and microbenchmarks of its
 # hot pieces (docs/performance.md). BENCH_ARGS go to terminal_bench, MICRO_ARGS to micro_bench.
@@ -154,10 +171,10 @@ windows-test: wine-tests
 	$(call check,windows)
 	$(call check,wine)
 
-# The wine prefix made, and the wine tests built in the Linux build, whose program answers
-# the look-ups they compare.
+# The wine prefix made, and the wine tests built in a Linux build of their own, whose program
+# answers the look-ups they compare.
 .PHONY: wine-tests
-wine-tests: windows configure
+wine-tests: windows deps
 	@echo "Starting wine (the first start makes its prefix)"
 	@$(WINE_ENV) wineboot --init >/dev/null 2>&1; $(WINE_ENV) wineserver --wait
 	$(call configure,wine)
@@ -170,7 +187,7 @@ STRESS_RUNS ?= 10
 STRESS_LOAD ?= 2
 .PHONY: stress
 stress: wine-tests
-	@BUILD=$(BUILD) WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) RUNS=$(STRESS_RUNS) \
+	@BUILD=$(BUILD)-wine WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) RUNS=$(STRESS_RUNS) \
 	  LOAD=$(STRESS_LOAD) bash tests/stress.sh
 
 # The program as a web page, built with Debian's emscripten (the web preset): build-web/site/
@@ -186,10 +203,10 @@ web:
 	@echo "The page: $(abspath $(WEB_BUILD))/site/index.html"
 
 # The page in headless Chromium, keys typed through the browser, every screen compared with
-# the screens the other tests hold (exported by web_screens).
+# the screens the other tests hold (the harness's, exported by web_screens).
 web-test: web configure
-	$(call install,chromium nodejs,--no-install-recommends)
-	@command -v npm >/dev/null || { echo "The browser tests need npm: sudo apt-get install npm"; exit 1; }
+	@tools/need-node 20
+	$(call install,chromium,--no-install-recommends)
 	@cmake --build $(BUILD) -j $(JOBS) --target web_screens
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
-	@node tests/web/journey.js $(BUILD)/tests/web_screens $(WEB_BUILD)/site/index.html
+	@node tests/web/journey.js $(BUILD)/harness/screens/web_screens $(WEB_BUILD)/site/index.html

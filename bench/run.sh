@@ -3,7 +3,7 @@
 # BENCH_ARGS go to terminal_bench (e.g. "--runs 5 --copies 50"), MICRO_ARGS to micro_bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD=build  # the bench preset's folder
+BUILD=build-bench  # the bench preset's folder
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 tools/need-packages libbenchmark-dev libvterm-dev dialog whiptail
@@ -20,8 +20,8 @@ echo
 echo
 "$BUILD/bench/lookup_bench" --program "$BUILD/thymewise"
 echo
-# The web page, built by make web, in headless Chromium.
-WEB_BUILD=${WEB_BUILD:-$BUILD-web}
+# The web page, built by make web, in headless Chromium, waited on for the harness's screens.
+WEB_BUILD=${WEB_BUILD:-build-web}
 cmake --build "$BUILD" -j "$JOBS" --target web_screens >&2
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >&2)
-node bench/web/page_figures.js "$BUILD/tests/web_screens" "$WEB_BUILD/site" "${WEB_RUNS:-20}"
+node bench/web/page_figures.js "$BUILD/harness/screens/web_screens" "$WEB_BUILD/site" "${WEB_RUNS:-20}"

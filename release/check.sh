@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `make release-check`: the tarball of the committed tree is unpacked into two different
 # folders and built in each (the second with another umask and time zone): the Debian packages
-# that dpkg-buildpackage makes (the first folder's by `make test`, without the build-time run
-# of the suite; the second's by `make package`, with it) and the two Windows zips must be
+# that dpkg-buildpackage makes (the first folder's after its `make test`, without the
+# build-time run of the suite; the second's with it) and the two Windows zips must be
 # byte for byte the same, and the first folder's `make test` must pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +19,10 @@ mkdir -p "$first" "$second"
 tar -xzf "$tarball" -C "$first"
 tar -xzf "$tarball" -C "$second"
 
-echo "== $first/$top: make test, make windows"
+echo "== $first/$top: make test, make package without the suite, make windows"
 make -C "$first/$top" BUILD=build JOBS="$JOBS" test
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" make -C "$first/$top" BUILD=build JOBS="$JOBS" \
+    package >/dev/null
 make -C "$first/$top" BUILD=build JOBS="$JOBS" windows >/dev/null
 echo "== $second/$top: make package, make windows, with umask 002 and the clock 14 hours ahead"
 (umask 002 && export TZ='<+14>-14' &&

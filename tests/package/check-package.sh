@@ -14,6 +14,13 @@ fail() {
     printf 'check-package: %b\n' "$*" >&2
     exit 1
 }
+# A check that cannot run here is skipped with why; in CI (CI=true) that fails instead, so
+# that CI is never green without it.
+skip() {
+    [ "${CI:-}" != true ] || fail "$* (in CI every check must run: make package-check installs" \
+        "what they need)"
+    echo "check-package: $*"
+}
 [ -f "$deb" ] && [ -f "$changes" ] || fail "no $deb and $changes: make package builds them"
 
 fields=$(dpkg-deb --field "$deb" Package Version Section Maintainer)
@@ -48,16 +55,19 @@ gzip -dc "$root/usr/share/doc/thymewise/changelog.gz" | cmp -s debian/changelog 
     fail "the packaged program is not version $version"
 echo "check-package: $(basename "$deb") has its fields and its files"
 
+for tool in lintian hardening-check; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed: its check is skipped"
+done
 cmake -DCHANGES="$changes" -P tests/package/CheckLintian.cmake
 cmake -DDEB="$deb" -P tests/package/CheckHardening.cmake
 
 # The null runner tests on this machine: it installs the package here, which takes root.
 if ! command -v autopkgtest >/dev/null; then
-    echo "check-package: autopkgtest is not installed: the tests of the installed package" \
-        "are skipped (apt-get install autopkgtest)"
+    skip "autopkgtest is not installed: the tests of the installed package are skipped" \
+        "(apt-get install autopkgtest)"
 elif [ "$(id -u)" != 0 ]; then
-    echo "check-package: autopkgtest's null runner installs the package on this machine, which" \
-        "takes root: skipped (run make test as root, or autopkgtest $changes -- null)"
+    skip "autopkgtest's null runner installs the package on this machine, which takes root:" \
+        "skipped (run make package-check as root, or autopkgtest $changes -- null)"
 else
     # Another install may hold the package manager's lock: apt waits for it, and where dpkg
     # (which does not wait) finds it held, the tests run again once it is free.
