@@ -6,8 +6,8 @@
 
 #include "ailments/AilmentTable.h"
 #include "herbs/HerbTable.h"
+#include "kit/Names.h"
 #include "lookup/Answers.h"
-#include "lookup/Names.h"
 #include "tests/ailments/Screens.h"
 #include "tests/lookup/ProgramRun.h"
 
