@@ -12,7 +12,7 @@ target_link_libraries(test_support PUBLIC screen_fixtures console GTest::gtest)
 
 thymewise_test(console console console_terminal console_windows_keys console_web_keys)
 thymewise_test(kit kit)
-thymewise_test(ailments ailments)
+thymewise_test(ailments ailments herbs)
 thymewise_test(herbs herbs)
 thymewise_test(flow flow)
 thymewise_test(lookup lookup)

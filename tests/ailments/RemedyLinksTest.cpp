@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "ailments/AilmentTable.h"
-#include "lookup/CommandLine.h"
-#include "lookup/HerbLinks.h"
+#include "herbs/RemedyHerbs.h"
 
 namespace thymewise {
 namespace {
@@ -83,56 +81,14 @@ const std::vector<std::vector<int>> linksByHand = {
     {29},                  // 69 Voice
 };
 
-TEST(HerbLinks, EveryRemedyLeadsToTheHerbPagesWorkedOutByHand) {
+TEST(RemedyHerbs, EveryRemedyLeadsToTheHerbPagesWorkedOutByHand) {
     ASSERT_EQ(linksByHand.size(), ailmentTable.size());
     for (const AilmentEntry& ailment : ailmentTable) {
         SCOPED_TRACE(ailment.herbsText);
         std::vector<int> numbers;
-        for (const HerbEntry* herb : linkedHerbs(ailment.herbsText))
+        for (const HerbEntry* herb : remedyHerbs(ailment.herbsText).pages)
             numbers.push_back(herb->number);
         EXPECT_EQ(numbers, linksByHand[ailment.number - 1]);
-    }
-}
-
-TEST(HerbLinks, ItemsSplitAtCommasAndJoiningWordsOnly) {
-    struct Split {
-        std::string_view text;
-        std::vector<std::string_view> items;
-    };
-    for (const Split& split : {
-             Split{"Chaparral, Sassafras, Dandelion, and Valrean",
-                   {"Chaparral", "Sassafras", "Dandelion", "Valrean"}},
-             Split{"Barberry Bark or Root, Dandelion", {"Barberry Bark", "Root", "Dandelion"}},
-             Split{"Capsicum, Scullcap, Valerian Root.", {"Capsicum", "Scullcap", "Valerian Root"}},
-             Split{"Juice from Red Potatoes, Borage, Orris",
-                   {"Juice from Red Potatoes", "Borage", "Orris"}},
-         }) {
-        EXPECT_EQ(remedyItems(split.text), split.items) << split.text;
-    }
-}
-
-// The names the remedies give herbs that have a page under another name are names the look-up
-// finds those pages by.
-TEST(HerbLinks, TheRemediesNamesForAHerbFindItsPage) {
-    struct Named {
-        std::string_view name;
-        std::string_view title;
-    };
-    for (const Named& named : {
-             Named{"Capsicum", "CAYENNE"},
-             Named{"Uva Ursi", "BEARBERRY"},
-             Named{"Uva Ursa", "BEARBERRY"},
-             Named{"Peppermint", "MINT"},
-             Named{"Slipery Elm", "SLIPPERY ELM"},
-             Named{"Chickweek", "CHICKWEED"},
-             Named{"Golden Seal", "GOLDENSEAL"},
-             Named{"Yellow Dock", "DOCK"},
-         }) {
-        const std::string_view args[] = {"herb", named.name};
-        const LookupResult result = runCommandLine(args, 80);
-        EXPECT_EQ(result.status, 0) << named.name;
-        EXPECT_EQ(result.errors, "") << named.name;
-        EXPECT_TRUE(result.output.starts_with(std::string(named.title) + "\n")) << result.output;
     }
 }
 

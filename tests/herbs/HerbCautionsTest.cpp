@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ailments/HerbCautions.h"
+#include "herbs/HerbCautions.h"
+#include "herbs/RemedyHerbs.h"
 
 namespace thymewise {
 namespace {
@@ -36,7 +37,7 @@ TEST(HerbCautions, AHerbIsNamedByWholeWordsOnceInTheOrderTheTextNamesIt) {
          }) {
         std::vector<std::string_view> expected;
         for (std::string_view spelling : c.spellings) expected.push_back(cautionOf(spelling));
-        EXPECT_EQ(cautionsNamedIn(c.herbsText), expected) << c.herbsText;
+        EXPECT_EQ(remedyHerbs(c.herbsText).cautions, expected) << c.herbsText;
     }
 }
 
@@ -45,28 +46,6 @@ TEST(HerbCautions, EveryCautionIsOneSentenceThatSaysSo) {
         EXPECT_TRUE(caution.text.starts_with("Caution: ")) << caution.text;
         EXPECT_TRUE(caution.text.ends_with(".")) << caution.text;
         EXPECT_FALSE(caution.spellings.front().empty()) << caution.text;
-    }
-}
-
-TEST(HerbCautions, EachBeginsALineOrSharesOneWhenItFitsAndRunsOnWhenTheyWouldNot) {
-    struct Case {
-        std::vector<std::string_view> cautions;
-        std::size_t maxLines;
-        std::vector<std::string> lines;
-    };
-    for (const Case& c : {
-             Case{{}, 3, {}},
-             Case{{"aaa bbb.", "ccc."}, 3, {"aaa bbb.  ccc."}},
-             Case{{"aaa bbb ccc.", "dddd eeee."}, 3, {"aaa bbb ccc.", "dddd eeee."}},
-             Case{{"aaaa bbbb cccc dddd e.", "ff."}, 3, {"aaaa bbbb cccc dddd", "e.  ff."}},
-             Case{{"aaaa bbbb cccc dddd e.", "ffff gggg hhhh iiii j."},
-                  3,
-                  {"aaaa bbbb cccc dddd", "e. ffff gggg hhhh", "iiii j."}},
-             Case{{"aaaa bbbb cccc dddd e.", "ffff gggg hhhh iiii j."},
-                  2,
-                  {"aaaa bbbb cccc dddd", "e. ffff gggg hhhh"}},
-         }) {
-        EXPECT_EQ(cautionLines(c.cautions, 20, c.maxLines), c.lines) << c.cautions.size();
     }
 }
 

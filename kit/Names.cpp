@@ -1,4 +1,4 @@
-#include "lookup/Names.h"
+#include "kit/Names.h"
 
 #include <span>
 

@@ -1,9 +1,4 @@
-#include "ailments/HerbCautions.h"
-
-#include <algorithm>
-#include <cctype>
-
-#include "kit/TextWrap.h"
+#include "herbs/HerbCautions.h"
 
 namespace thymewise {
 
@@ -57,75 +52,8 @@ constexpr HerbCaution cautionRows[] = {
 };
 // clang-format on
 
-bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-// Where the text first names the spelling as whole words, or npos.
-std::size_t firstWholeWords(std::string_view text, std::string_view spelling) {
-    for (std::size_t at = 0; at + spelling.size() <= text.size(); ++at) {
-        const std::size_t end = at + spelling.size();
-        if ((at == 0 || !isWordCharacter(text[at - 1])) &&
-            (end == text.size() || !isWordCharacter(text[end])) &&
-            sameLetters(text.substr(at, spelling.size()), spelling))
-            return at;
-    }
-    return std::string_view::npos;
-}
-
-std::size_t firstNamed(std::string_view text, const HerbCaution& caution) {
-    std::size_t first = std::string_view::npos;
-    for (std::string_view spelling : caution.spellings)
-        if (!spelling.empty()) first = std::min(first, firstWholeWords(text, spelling));
-    return first;
-}
-
-std::vector<std::string> eachOnItsOwn(std::span<const std::string_view> cautions,
-                                      std::size_t width) {
-    std::vector<std::string> lines;
-    for (std::string_view caution : cautions) {
-        std::vector<std::string> set = wrapWords(caution, width);
-        if (set.size() == 1 && !lines.empty() &&
-            lines.back().size() + 2 + set.front().size() <= width) {
-            lines.back() += "  " + set.front();
-        } else {
-            lines.insert(lines.end(), set.begin(), set.end());
-        }
-    }
-    return lines;
-}
-
 }  // namespace
 
 const std::span<const HerbCaution> herbCautions = cautionRows;
-
-std::vector<std::string_view> cautionsNamedIn(std::string_view herbsText) {
-    std::vector<std::pair<std::size_t, std::string_view>> named;
-    for (const HerbCaution& caution : herbCautions) {
-        const std::size_t at = firstNamed(herbsText, caution);
-        if (at != std::string_view::npos) named.emplace_back(at, caution.text);
-    }
-    std::sort(named.begin(), named.end());
-    std::vector<std::string_view> texts;
-    for (const auto& [at, text] : named) texts.push_back(text);
-    return texts;
-}
-
-std::vector<std::string> cautionLines(std::span<const std::string_view> cautions, std::size_t width,
-                                      std::size_t maxLines) {
-    std::vector<std::string> lines = eachOnItsOwn(cautions, width);
-    if (lines.size() > maxLines) {
-        std::string paragraph;
-        for (std::string_view caution : cautions) paragraph += std::string(caution) + ' ';
-        lines = wrapWords(paragraph, width);
-    }
-    if (lines.size() > maxLines) lines.resize(maxLines);
-    return lines;
-}
 
 }  // namespace thymewise
