@@ -1,13 +1,10 @@
 #include "ailments/AilmentList.h"
 
-#include "ailments/AilmentFinder.h"
 #include "console/display/Cp437.h"
 #include "kit/Frame.h"
 #include "kit/PrintAt.h"
 
 namespace thymewise {
-
-std::vector<std::string> ailmentListLines() { return finderListLines(ailmentFinder); }
 
 void drawAilmentList(Console& console, const std::vector<std::string>& lines) {
     console.clearScreen();
@@ -17,7 +14,5 @@ void drawAilmentList(Console& console, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) console.printLine(line);
     drawRule(console, 23, 1, box::singleHorizontal, 80);
 }
-
-ScreenId showAilmentList(Console& console) { return showFinderList(console, ailmentFinder); }
 
 }  // namespace thymewise

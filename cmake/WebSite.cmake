@@ -10,12 +10,5 @@ set_target_properties(thymewise PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${THYMEWISE_
 target_link_options(thymewise PRIVATE -fexceptions -sASYNCIFY -sSINGLE_FILE -sENVIRONMENT=web
   -sMALLOC=emmalloc -sFILESYSTEM=0 --pre-js ${web_page})
 
-# The page says what the program's notice says, and its version.
-file(STRINGS ${PROJECT_SOURCE_DIR}/lookup/Answers.h notice_line REGEX "^ +\"This program ")
-string(REGEX MATCH "\"([^\"]*)\"" notice_quoted "${notice_line}")
-set(THYMEWISE_NOTICE "${CMAKE_MATCH_1}")
-if(NOT THYMEWISE_NOTICE)
-  message(FATAL_ERROR "the physician's notice is not found in lookup/Answers.h")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lookup/Answers.h)
+# The page says the program's notice (THYMEWISE_NOTICE), and its version.
 configure_file(${PROJECT_SOURCE_DIR}/console/web/index.html.in ${THYMEWISE_SITE}/index.html @ONLY)

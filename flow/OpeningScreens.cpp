@@ -4,6 +4,7 @@
 #include "kit/Frame.h"
 #include "kit/Pause.h"
 #include "kit/PrintAt.h"
+#include "thymewise/Notice.h"
 
 namespace thymewise {
 
@@ -33,8 +34,7 @@ ScreenId showTitleScreen(Console& console) {
 
 ScreenId showNoticeScreen(Console& console) {
     drawFrame(console);
-    printLineAt(console, 3, 3,
-                "This program is not intended to replace the services of a physician.");
+    printLineAt(console, 3, 3, physicianNotice);
     printLineAt(console, 4, 3,
                 "A physician should be consulted when an ailment logically requires his");
     printLineAt(console, 5, 3, "services.");

@@ -1,15 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "kit/Finder.h"
 
 namespace thymewise {
-
-// The advice notice's first sentence, which ends every look-up.
-inline constexpr std::string_view physicianNotice =
-    "This program is not intended to replace the services of a physician.";
 
 // Every entry of a finder, one a line: its number, a full stop and its name.
 std::string listAnswer(const Finder& finder);

@@ -10,6 +10,7 @@
 #include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "lookup/Matcher.h"
+#include "thymewise/Notice.h"
 #include "thymewise/Version.h"
 
 namespace thymewise {

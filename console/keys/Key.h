@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace thymewise {
 
@@ -51,10 +50,6 @@ struct Key {
     constexpr bool isChar(char32_t code) const { return kind == Kind::Char && value == code; }
     constexpr bool isScan(std::uint8_t code) const { return kind == Kind::Scan && value == code; }
     friend constexpr bool operator==(const Key&, const Key&) = default;
-
-    // The PC keyboard's two-code form: one character, or code 0 and the scan code; a
-    // foreign character as its UTF-8 text; nothing for Ctrl-Break, which the keyboard drops.
-    std::string pcCodes() const;
 };
 
 // The keys the program names.

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "ailments/AilmentList.h"
+#include "ailments/AilmentFinder.h"
 #include "ailments/AilmentTable.h"
 #include "ailments/RemedyPage.h"
 #include "harness/screens/AilmentScreens.h"
@@ -22,7 +22,7 @@ struct AilmentScreensTest : ::testing::Test {
 
 TEST_F(AilmentScreensTest, ListAsksForTheAilmentFromColumn53) {
     terminal.pause().type("70\n");
-    EXPECT_EQ(showAilmentList(console), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::MainMenu);
     EXPECT_TRUE(screenIs(terminal.shown().front(), testing::ailmentListScreen));
     EXPECT_EQ(terminal.shown().front().cursorRow(), 22);
     EXPECT_EQ(terminal.shown().front().cursorColumn(), 53);
@@ -42,14 +42,14 @@ TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 2, 47, 51, 63, 69}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
         std::size_t before = terminal.shown().size();
-        EXPECT_EQ(showAilmentList(console), ScreenId::AilmentList);
+        EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::AilmentList);
         ASSERT_EQ(terminal.shown().size(), before + 2);
         EXPECT_TRUE(
             screenIs(terminal.shown().back(), testing::remedyPageScreen(ailmentTable[number - 1])))
             << number;
     }
     terminal.pause().type("70\n");
-    EXPECT_EQ(showAilmentList(console), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::MainMenu);
     EXPECT_TRUE(screenIs(terminal.shown().back(), testing::ailmentListScreen));
 }
 
@@ -58,7 +58,7 @@ TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
         terminal.type(std::string(refused) + "\n").pause();
     }
     terminal.type("10.0\n").pause().type("x");
-    EXPECT_EQ(showAilmentList(console), ScreenId::AilmentList);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::AilmentList);
     EXPECT_EQ(terminal.bells(), 5);
     // Each refusal asked again in place, its answer blanked and nothing else changed: the
     // list as it was drawn.

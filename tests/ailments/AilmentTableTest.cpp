@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "ailments/AilmentList.h"
+#include "ailments/AilmentFinder.h"
 #include "ailments/AilmentTable.h"
 #include "harness/screens/AilmentScreens.h"
 
@@ -64,7 +64,7 @@ TEST(AilmentTable, FindsOnlyExactWholeNumbers) {
 
 TEST(AilmentList, LinesBuiltFromTheTableAreTheListsRows) {
     const std::vector<std::string>& screen = testing::ailmentListScreen;
-    EXPECT_EQ(ailmentListLines(),
+    EXPECT_EQ(finderListLines(ailmentFinder),
               std::vector<std::string>(screen.begin() + 2, screen.begin() + 20));
 }
 

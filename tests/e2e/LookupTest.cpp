@@ -8,6 +8,7 @@
 #include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "tests/e2e/ProgramSteps.h"
+#include "thymewise/Notice.h"
 
 namespace thymewise::e2e {
 namespace {

@@ -27,7 +27,7 @@ KeyDecoder decoderFor(std::uint8_t byte) {
 void takeKeys(KeyDecoder& decoder, std::vector<Key>& keys) {
     while (auto key = decoder.next()) {
         if (key->kind == Key::Kind::Char && (key->value == 0 || key->value > 255)) std::abort();
-        if (key->pcCodes().empty()) std::abort();
+        if (key->kind == Key::Kind::Break) std::abort();  // the Windows console's alone
         keys.push_back(*key);
     }
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/screens/HerbScreens.h"
-#include "herbs/HerbList.h"
+#include "herbs/HerbFinder.h"
 #include "herbs/HerbPage.h"
 #include "herbs/HerbTable.h"
 #include "tests/support/ScreenMatch.h"
@@ -18,7 +18,7 @@ struct HerbScreensTest : ::testing::Test {
 };
 
 TEST(HerbList, LinesBuiltFromTheLabelsAreTheList) {
-    EXPECT_EQ(herbListLines(),
+    EXPECT_EQ(finderListLines(herbFinder),
               (std::vector<std::string>{
                   " 1.Alfalfa        18.Aloe           35.Anise          52.Apple",
                   " 2.Basil          19.Basswood       36.Bay            53.Bearberry",
@@ -42,7 +42,7 @@ TEST(HerbList, LinesBuiltFromTheLabelsAreTheList) {
 
 TEST_F(HerbScreensTest, ListAsksOnTheFramesBottomEdgeFromColumn51) {
     terminal.pause().type("68\n");
-    EXPECT_EQ(showHerbList(console), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, herbFinder), ScreenId::MainMenu);
     EXPECT_TRUE(screenIs(terminal.shown().front(), testing::herbListScreen));
     EXPECT_EQ(terminal.shown().front().cursorRow(), 22);
     EXPECT_EQ(terminal.shown().front().cursorColumn(), 51);
@@ -62,13 +62,13 @@ TEST_F(HerbScreensTest, PageOfMintLeavesRow10Blank) {
 TEST_F(HerbScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 10, 35, 42, 56, 63, 67}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
-        EXPECT_EQ(showHerbList(console), ScreenId::HerbList);
+        EXPECT_EQ(showFinderList(console, herbFinder), ScreenId::HerbList);
         EXPECT_TRUE(
             screenIs(terminal.shown().back(), testing::herbPageScreen(herbTable[number - 1])))
             << number;
     }
     terminal.pause().type("68.0\n");
-    EXPECT_EQ(showHerbList(console), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, herbFinder), ScreenId::MainMenu);
     EXPECT_TRUE(screenIs(terminal.shown().back(), testing::herbListScreen));
     EXPECT_EQ(terminal.bells(), 0);
 }
@@ -77,7 +77,7 @@ TEST_F(HerbScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     for (const char* refused : {"0", "69", "68.01", "2.5"})
         terminal.type(std::string(refused) + "\n").pause();
     terminal.type("40\n").pause().type("x");
-    EXPECT_EQ(showHerbList(console), ScreenId::HerbList);
+    EXPECT_EQ(showFinderList(console, herbFinder), ScreenId::HerbList);
     EXPECT_EQ(terminal.bells(), 4);
     const std::vector<Display>& shown = terminal.shown();
     ASSERT_EQ(shown.size(), 5u);

@@ -10,6 +10,7 @@
 #include "kit/Names.h"
 #include "lookup/Answers.h"
 #include "tests/lookup/ProgramRun.h"
+#include "thymewise/Notice.h"
 
 namespace thymewise::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "lookup/EditDistance.h"
+#include "thymewise/Notice.h"
 
 namespace thymewise {
 namespace {

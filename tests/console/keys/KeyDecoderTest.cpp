@@ -246,14 +246,5 @@ TEST(KeyDecoder, TakesTheKeysTheDescriptionNames) {
     EXPECT_EQ(decodeAll(decoder), (std::vector{keys::del, sc(68), keys::up}));
 }
 
-TEST(Key, PcCodesAreOneCharacterOrZeroAndTheScanCodeAndNothingForCtrlBreak) {
-    EXPECT_EQ(ch(27).pcCodes(), "\x1b");
-    EXPECT_EQ(ch(3).pcCodes(), "\x03");
-    EXPECT_EQ(sc(72).pcCodes(), std::string("\0H", 2));
-    EXPECT_EQ(sc(134).pcCodes(), std::string("\0\x86", 2));
-    EXPECT_EQ(Key::foreign(0x4E2D).pcCodes(), "\xe4\xb8\xad");
-    EXPECT_EQ(keys::ctrlBreak.pcCodes(), "");
-}
-
 }  // namespace
 }  // namespace thymewise
