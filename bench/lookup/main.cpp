@@ -26,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    std::string program = "build/thymewise";
+    std::string program = "build-bench/thymewise";
     int runs = 300;
 };
 

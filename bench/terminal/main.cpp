@@ -20,7 +20,7 @@ namespace {
 using namespace thymewise::bench;
 
 struct Options {
-    std::string program = "build/thymewise";
+    std::string program = "build-bench/thymewise";
     int runs = 20;
     int writeRuns = 3;
     int copies = 200;
