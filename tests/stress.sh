@@ -4,7 +4,7 @@
 # machine shows. Prints each test's runs and failures; ends with 1 if any failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD=${BUILD:-build}
+BUILD=${BUILD:-build-wine}  # the wine preset's folder, which builds both suites
 WINDOWS_BUILD=${WINDOWS_BUILD:-$PWD/$BUILD-windows}
 RUNS=${RUNS:-10}
 LOAD=${LOAD:-2}
