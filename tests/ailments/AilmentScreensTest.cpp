@@ -6,9 +6,9 @@
 #include "ailments/AilmentList.h"
 #include "ailments/AilmentTable.h"
 #include "ailments/RemedyPage.h"
+#include "harness/screens/AilmentScreens.h"
 #include "herbs/HerbCautions.h"
 #include "herbs/RemedyHerbs.h"
-#include "tests/ailments/Screens.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
+#include "harness/screens/AilmentScreens.h"
+#include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
 #include "kit/Names.h"
 #include "lookup/Answers.h"
-#include "tests/ailments/Screens.h"
-#include "tests/herbs/Screens.h"
 #include "tests/lookup/ProgramRun.h"
 
 namespace thymewise::testing {

@@ -1,4 +1,4 @@
-#include "tests/support/pty/ChildEnvironment.h"
+#include "harness/pty/ChildEnvironment.h"
 
 #include <unistd.h>
 

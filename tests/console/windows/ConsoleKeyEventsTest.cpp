@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keys/ConsoleKeyEvents.h"
+#include "console/windows/ConsoleKeyEvents.h"
 
 namespace thymewise {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/output/WriteCounts.h"
+#include "harness/output/WriteCounts.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "tests/support/pty/VtScreen.h"
+#include "harness/pty/VtScreen.h"
 
 namespace thymewise::testing {
 

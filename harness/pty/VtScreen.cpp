@@ -1,4 +1,4 @@
-#include "tests/support/pty/VtScreen.h"
+#include "harness/pty/VtScreen.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
-#include "tests/support/ScreenRows.h"
+#include "harness/screens/ScreenRows.h"
 
 namespace thymewise::testing {
 

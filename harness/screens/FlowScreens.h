@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ScreenRows.h"
+#include "harness/screens/ScreenRows.h"
 
 namespace thymewise::testing {
 

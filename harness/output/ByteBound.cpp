@@ -1,4 +1,4 @@
-#include "tests/support/output/ByteBound.h"
+#include "harness/output/ByteBound.h"
 
 #include <algorithm>
 #include <string>

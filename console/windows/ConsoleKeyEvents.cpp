@@ -1,4 +1,4 @@
-#include "console/keys/ConsoleKeyEvents.h"
+#include "console/windows/ConsoleKeyEvents.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "tests/support/output/WriteCounts.h"
+#include "harness/output/WriteCounts.h"
 
 namespace {
 

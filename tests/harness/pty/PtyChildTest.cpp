@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/support/pty/PtyChild.h"
+#include "harness/pty/PtyChild.h"
 
 namespace thymewise::pty {
 namespace {

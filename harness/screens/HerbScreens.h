@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/screens/ScreenRows.h"
 #include "herbs/HerbTable.h"
-#include "tests/support/ScreenRows.h"
 
 namespace thymewise::testing {
 

@@ -1,4 +1,4 @@
-#include "tests/support/pty/PtyChild.h"
+#include "harness/pty/PtyChild.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "tests/support/pty/ChildEnvironment.h"
+#include "harness/pty/ChildEnvironment.h"
 
 namespace thymewise::pty {
 

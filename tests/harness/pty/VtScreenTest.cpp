@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/pty/VtScreen.h"
+#include "harness/pty/VtScreen.h"
 
 namespace thymewise::pty {
 namespace {

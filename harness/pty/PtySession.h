@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/pty/PtyChild.h"
-#include "tests/support/pty/VtScreen.h"
+#include "harness/pty/PtyChild.h"
+#include "harness/pty/VtScreen.h"
 
 namespace thymewise::pty {
 

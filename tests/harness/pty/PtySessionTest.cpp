@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pty/PtySession.h"
+#include "harness/pty/PtySession.h"
 
 namespace thymewise::pty {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/pty/PtySession.h"
+#include "harness/pty/PtySession.h"
 
 #include <poll.h>
 

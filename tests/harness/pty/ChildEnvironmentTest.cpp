@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pty/ChildEnvironment.h"
+#include "harness/pty/ChildEnvironment.h"
 
 namespace thymewise::pty {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/ScreenRows.h"
+#include "harness/screens/ScreenRows.h"
 
 #include <algorithm>
 
