@@ -132,7 +132,7 @@ void CursesScreen::leave() {
         // so only they are set back.
         output_.discard();
         output_.toTerminal();
-        reset_shell_mode();
+        setShellModes();
         return;
     }
     if (isendwin()) return;
@@ -145,8 +145,14 @@ void CursesScreen::leave() {
     // its output, which was the memory file then, where modes mean nothing: they are set
     // again once its output is the terminal.
     output_.toTerminal();
-    reset_shell_mode();
+    setShellModes();
     repaint_ = true;
+}
+
+// ncurses writes the keypad's mode itself, waiting for a terminal that may take nothing;
+// given back for good, the owner sets the modes found instead, and that wait is not needed.
+void CursesScreen::setShellModes() {
+    if (!givingBack_) reset_shell_mode();
 }
 
 WindowSize CursesScreen::size() const { return {LINES, COLS}; }

@@ -59,7 +59,10 @@ public:
     // ending() is true.
     void watch(int fd, std::function<bool()> ending) { output_.watch(fd, std::move(ending)); }
     // From now on a terminal that takes nothing is not waited for: the screen is given back.
-    void givingBack() { output_.givingBack(); }
+    void givingBack() {
+        output_.givingBack();
+        givingBack_ = true;
+    }
     // The descriptor the updates are written to, which never blocks where it can be so.
     int outputFd() const { return output_.writeFd(); }
 
@@ -72,6 +75,7 @@ private:
     enum class Cursor { Unknown, Hidden, Normal, Large };
     void setCursor(Cursor cursor);
     void addTakeOver();
+    void setShellModes();
 
     int outFd_;
     GatheredOutput output_;
@@ -98,6 +102,7 @@ private:
     bool shownValid_ = false;
     Placement placement_;  // of the update being drawn
     bool shownOnce_ = false;
+    bool givingBack_ = false;
 };
 
 }  // namespace thymewise
