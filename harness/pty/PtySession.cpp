@@ -160,7 +160,8 @@ bool PtySession::waitFor(const std::function<bool()>& done, Millis timeout) {
     const auto deadline = Clock::now() + timeout;
     while (!done()) {
         if (child_.hungUp() || Clock::now() >= deadline) return false;
-        readAndAnswer(deadline);
+        // In slices, for conditions that no output of the program's marks.
+        readAndAnswer(std::min(deadline, Clock::now() + Millis(10)));
     }
     return true;
 }
