@@ -130,7 +130,7 @@ std::optional<int> CursesTerminal::outputColumns() {
 
 void CursesTerminal::present(const Frame& frame) {
     bool whole = screen_->present(frame);
-    crashFlushesInput(screen_->answersOwed());
+    crashFlushesInput(answersAwaitedUntil().has_value());
     // Given up on a terminal that took nothing: the signal that came ends the program.
     if (!whole) handleSignals();
 }
@@ -148,7 +148,7 @@ std::optional<Key> CursesTerminal::readKey() {
 void CursesTerminal::takePositionReports() {
     for (auto report : decoder_.takePositionReports())
         screen_->positionReported(report.row, report.column);
-    crashFlushesInput(screen_->answersOwed());
+    crashFlushesInput(answersAwaitedUntil().has_value());
 }
 
 std::optional<Clock::time_point> CursesTerminal::answersAwaitedUntil() const {

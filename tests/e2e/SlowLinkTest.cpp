@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <csignal>
@@ -56,24 +57,49 @@ TEST(SlowLink, LateAnswersNeverReachTheShellButKeysTypedAfterThemDo) {
     EXPECT_TRUE(showsScreen(session, shellScreen()));
 }
 
+struct Ending {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
+
+std::string endingName(const ::testing::TestParamInfo<Ending>& info) { return info.param.name; }
+
+class UnreadAnswer : public ::testing::TestWithParam<Ending> {
+protected:
+    // The faults sent here on purpose need leave no core files behind.
+    static void SetUpTestSuite() {
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        core.rlim_cur = 0;
+        setrlimit(RLIMIT_CORE, &core);
+    }
+};
+
 // Stopped, the program can read neither the answers that come meanwhile nor the signal:
-// once continued, it finds both waiting.
-TEST(SlowLink, AnAnswerUnreadWhenASignalEndsTheProgramIsNotLeftForTheShell) {
+// once continued, it finds both waiting. Given back by its owner or by a fault's restore,
+// the terminal holds nothing of them for the shell.
+TEST_P(UnreadAnswer, WhenASignalEndsTheProgramIsNotLeftForTheShell) {
     const std::string modes = untouchedModes();
     PtySession session = start(overSlowLink(1h, true));
     ASSERT_TRUE(showsScreen(session, testing::titleScreen));
     session.signal(SIGSTOP);
     session.deliverAnswersNow();
-    session.signal(SIGTERM);
+    session.signal(GetParam().signal);
     session.signal(SIGCONT);
     auto result = session.waitForExit();
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->exited);
-    EXPECT_EQ(result->signal, SIGTERM);
+    EXPECT_EQ(result->signal, GetParam().signal);
     EXPECT_EQ(session.unreadInput(), "");
     expectTerminalRestored(session, modes);
     EXPECT_TRUE(showsScreen(session, shellScreen()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Program, UnreadAnswer,
+                         ::testing::Values(Ending{"term", SIGTERM}, Ending{"segv", SIGSEGV}),
+                         endingName);
 
 enum class Place { Title, Prompt };
 
@@ -118,13 +144,6 @@ TEST(Terminal, KeysFromDevTtyAndTheScreenOnTheSameTerminalAreOneTerminal) {
     expectTerminalRestored(session, modes);
 }
 
-struct Ending {
-    const char* name;
-    int signal;
-};
-
-void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
-
 class StalledTerminal : public ::testing::TestWithParam<Ending> {};
 
 // The terminal stops reading while the program draws: an ending signal still ends it, the
@@ -146,7 +165,7 @@ TEST_P(StalledTerminal, CannotHoldTheProgramPastAnEndingSignal) {
 
 INSTANTIATE_TEST_SUITE_P(Program, StalledTerminal,
                          ::testing::Values(Ending{"term", SIGTERM}, Ending{"hup", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         endingName);
 
 }  // namespace
 }  // namespace thymewise::e2e
