@@ -176,6 +176,7 @@ void CursesTerminal::collectOwedAnswers() {
     std::optional<Clock::time_point> awaited = answersAwaitedUntil();
     if (!awaited) return;
     Clock::time_point until = std::min(*awaited, Clock::now() + lastAnswersWait);
+    dropHeldKeys();  // the answers may have come already, behind the last key taken
     while (screen_->answersOwed() && Clock::now() < until) {
         pollfd input{STDIN_FILENO, POLLIN, 0};
         int ready = poll(&input, 1, millisUntil(until));
@@ -186,12 +187,17 @@ void CursesTerminal::collectOwedAnswers() {
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (count <= 0) break;
         decoder_.feed(std::string_view(&byte, 1));
-        while (decoder_.next()) {
-        }
-        takePositionReports();
+        dropHeldKeys();
     }
     if (screen_->answersOwed()) tcflush(STDIN_FILENO, TCIFLUSH);
     crashFlushesInput(false);
+}
+
+// Keys read but not taken, which nobody will take now, and the reports among them.
+void CursesTerminal::dropHeldKeys() {
+    while (decoder_.next()) {
+    }
+    takePositionReports();
 }
 
 void CursesTerminal::waitForInput() {

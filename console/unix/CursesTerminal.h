@@ -44,6 +44,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> answersAwaitedUntil() const;
     int inputWaitMs() const;
     void collectOwedAnswers();
+    void dropHeldKeys();
 
     TerminalChoice choice_;  // the description drawn with
     std::optional<SignalEvents> signals_;

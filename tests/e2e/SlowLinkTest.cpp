@@ -37,25 +37,50 @@ std::vector<std::string> shellScreen() {
     return rows;
 }
 
-// Ending at once, the program still owes the answers to the first screen's questions. Keys
-// it read before they came were typed to it and go with it; keys that come after the last
-// answer are the shell's.
-TEST(SlowLink, LateAnswersNeverReachTheShellButKeysTypedAfterThemDo) {
+// Each way out while the answers to the first screen's questions are still to come. Keys
+// the program read before they came were typed to it and go with it; keys that come after
+// the last answer, while it waits for them, are the shell's.
+struct WayOut {
+    const char* name;
+    std::string keys;    // sent at the title; or none, and
+    int signal;          // sent instead
+    std::string behind;  // keys typed just after the answers
+};
+
+void PrintTo(const WayOut& way, std::ostream* os) { *os << way.name; }
+
+class LateAnswers : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(LateAnswers, AreWaitedForOnEveryWayOutAndNeverReachTheShell) {
+    const WayOut& way = GetParam();
     const std::string modes = untouchedModes();
     PtySession session = start(overSlowLink(300ms, true));
     ASSERT_TRUE(showsScreen(session, testing::titleScreen));
     ASSERT_TRUE(session.answersOnTheirWay());
-    // Through the opening screens to a prompt, Ctrl-C and a key to end, then more.
-    session.send("xxa\x03xearly");
-    session.sendBehindAnswers("late\r");
+    if (way.signal != 0) {
+        session.signal(way.signal);
+    } else {
+        session.send(way.keys);
+    }
+    session.sendBehindAnswers(way.behind);
     auto result = session.waitForExit();
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->exited);
-    EXPECT_EQ(result->status, 0);
-    EXPECT_EQ(session.unreadInput(), "late\r");
+    EXPECT_EQ(result->exited, way.signal == 0);
+    EXPECT_EQ(result->signal, way.signal);
+    EXPECT_EQ(session.unreadInput(), way.behind);
     expectTerminalRestored(session, modes);
     EXPECT_TRUE(showsScreen(session, shellScreen()));
 }
+
+// Escape alone waits for the answers, which might be the start of one: the keys behind them
+// may come with them, to the program, which takes them until Escape is decided.
+INSTANTIATE_TEST_SUITE_P(
+    Program, LateAnswers,
+    ::testing::Values(WayOut{"escape_at_the_menu", "xx\x1b", 0, ""},
+                      WayOut{"ctrl_c_at_a_prompt", "xxa\x03xearly", 0, "late\r"},
+                      WayOut{"term", "", SIGTERM, "late\r"}, WayOut{"hup", "", SIGHUP, "late\r"},
+                      WayOut{"int", "", SIGINT, "late\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Ending {
     const char* name;
