@@ -64,6 +64,9 @@ void GatheredOutput::watch(int fd, std::function<bool()> ending) {
 // terminal that has gone is left to the input side to notice.
 bool GatheredOutput::writeAll(std::string_view bytes) {
     while (!bytes.empty()) {
+        // Where the terminal could not be opened anew (another user's, after su), a write
+        // may block: it is at least not begun while the terminal takes nothing.
+        if (writeFd_ == terminalFd_ && !awaitRoom()) return false;
         ssize_t written = write(writeFd_, bytes.data(), bytes.size());
         if (written > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(written));
