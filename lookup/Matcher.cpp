@@ -1,6 +1,7 @@
 #include "lookup/Matcher.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -10,65 +11,97 @@
 #include "console/input/NumberReader.h"
 #include "lookup/EditDistance.h"
 #include "lookup/Names.h"
+#include "lookup/WordForms.h"
 
 namespace thymewise {
 
 namespace {
 
-// Words that say which part of a plant is meant, or in what form: a name needs none of them.
-constexpr std::array<std::string_view, 11> partWords = {
-    "root", "leaf", "leaves", "bark", "berry", "berries", "seed", "flower", "vera", "tea", "oil"};
+// Words that say which part of a plant is meant, or the form it is bought in: a name needs
+// none of them.
+constexpr std::array<std::string_view, 19> partWords = {
+    "root", "leaf", "leaves", "bark",  "berry",  "seed",    "flower", "petal",    "vera",   "tea",
+    "oil",  "gel",  "syrup",  "candy", "powder", "capsule", "tablet", "tincture", "extract"};
 
 // Words that join two things asked for at once.
 constexpr std::array<std::string_view, 3> joiningWords = {"and", "or", "&"};
 
+// A part shorter than this finds the names that begin with it only when nothing holds it.
+constexpr std::size_t shortestStart = 4;
+
+// A word compared by sound is at least this long: shorter ones sound like too much.
+constexpr std::size_t shortestSounded = 4;
+
 constexpr int far = INT_MAX / 4;  // not near at all; a sum of a few stays far
+
+struct Word {
+    std::string_view typed;  // as it stands in the query or the name
+    std::string text;        // in lower case
+    std::string stem;
+    std::string sound;
+    bool isPart = false;  // a part of a plant or a form of it
+};
 
 struct Name {
     std::string folded;
-    std::vector<std::string> words;
-    std::string squeezed;  // the words run together
-    std::vector<int> numbers;
+    std::vector<Word> words;
+    std::string squeezed;      // the words run together
+    std::vector<int> numbers;  // none: something people name that has no entry
 };
+
+bool isPartText(std::string_view text) {
+    const std::string stem = wordStem(text);
+    return std::any_of(partWords.begin(), partWords.end(),
+                       [&](std::string_view part) { return wordStem(part) == stem; });
+}
+
+Word makeWord(std::string_view typed) {
+    Word word{typed, foldName(typed), {}, {}, false};
+    word.stem = wordStem(word.text);
+    word.sound = soundKey(word.stem);
+    word.isPart = isPartText(word.text);
+    return word;
+}
 
 Name makeName(std::string_view text, std::vector<int> numbers) {
     Name name{foldName(text), {}, {}, std::move(numbers)};
-    for (std::string_view word : nameWords(name.folded)) {
-        name.words.emplace_back(word);
-        name.squeezed += word;
+    for (std::string_view word : nameWords(text)) {
+        name.words.push_back(makeWord(word));
+        name.squeezed += name.words.back().text;
     }
     return name;
 }
 
-std::vector<Name> allNames(std::span<const NamedEntry> entries,
-                           std::span<const OtherName> otherNames) {
-    std::vector<Name> names;
+struct NameLists {
+    std::vector<Name> entries;   // the entries' own names and the other names they have
+    std::vector<Name> unlisted;  // names of things that have no entry
+};
+
+NameLists allNames(std::span<const NamedEntry> entries, std::span<const OtherName> otherNames) {
+    NameLists names;
     for (const NamedEntry& entry : entries)
-        for (std::string_view text : entry.names) names.push_back(makeName(text, {entry.number}));
+        for (std::string_view text : entry.names)
+            names.entries.push_back(makeName(text, {entry.number}));
     for (const OtherName& other : otherNames) {
         std::vector<int> numbers;
         for (int number : other.numbers)
             if (number != 0) numbers.push_back(number);
-        names.push_back(makeName(other.name, numbers));
+        (numbers.empty() ? names.unlisted : names.entries).push_back(makeName(other.name, numbers));
     }
     return names;
 }
 
-// True when plural is word with "s" or "es" added, or with "y" turned into "ies".
-bool isPluralOf(std::string_view plural, std::string_view word) {
-    if (plural.ends_with('s') && plural.substr(0, plural.size() - 1) == word) return true;
-    if (plural.ends_with("es") && plural.substr(0, plural.size() - 2) == word) return true;
-    return plural.ends_with("ies") && word.ends_with('y') &&
-           plural.substr(0, plural.size() - 3) == word.substr(0, word.size() - 1);
+// The same word in another form, or run together with a word for a part ("gingerroot").
+bool isSameWord(const Word& typed, const Word& word) {
+    if (typed.stem == word.stem) return true;
+    const std::string_view text = typed.text;
+    return word.text.size() >= 3 && text.size() > word.text.size() && text.starts_with(word.text) &&
+           isPartText(text.substr(word.text.size()));
 }
 
-bool isSameWord(std::string_view a, std::string_view b) {
-    return a == b || isPluralOf(a, b) || isPluralOf(b, a);
-}
-
-bool isPartWord(std::string_view word) {
-    return std::any_of(partWords.begin(), partWords.end(),
-                       [&](auto part) { return isSameWord(word, part); });
+bool hasWord(const Name& name, const Word& typed) {
+    return std::any_of(name.words.begin(), name.words.end(),
+                       [&](const Word& word) { return isSameWord(typed, word); });
 }
 
 // A longer word may be further off and still be meant.
@@ -96,15 +129,12 @@ int squeezedDistance(const std::string& typed, const std::string& squeezed) {
     return nearDistance(typed, squeezed, 1);
 }
 
-int wordDistance(std::string_view typed, std::string_view word, bool misspelt) {
-    if (isSameWord(typed, word)) return 0;
-    return misspelt ? nearDistance(typed, word) : far;
-}
-
-int distanceToWords(std::string_view typed, const Name& name, bool misspelt) {
+int distanceToWords(const Word& typed, const Name& name, bool misspelt) {
     int best = far;
-    for (const std::string& word : name.words)
-        best = std::min(best, wordDistance(typed, word, misspelt));
+    for (const Word& word : name.words) {
+        if (isSameWord(typed, word)) return 0;
+        if (misspelt) best = std::min(best, nearDistance(typed.text, word.text));
+    }
     return best;
 }
 
@@ -120,56 +150,56 @@ bool holdsAsWholeWords(const std::string& name, const std::string& part) {
     return false;
 }
 
+// True when a word of the name begins with the part.
+bool startsAWord(const std::string& name, const std::string& part) {
+    for (auto at = name.find(part); at != std::string::npos; at = name.find(part, at + 1))
+        if (isWordEdge(name, at)) return true;
+    return false;
+}
+
 // A part of the query as the rules see it.
 struct Part {
     std::string_view typed;
-    Name name;                             // folded, in words, run together
-    std::vector<std::string_view> wanted;  // its words that a name must have: not part words
+    Name name;                        // folded, in words, run together
+    std::vector<const Word*> wanted;  // its words that a name must have: not part words
 };
 
 Part makePart(std::string_view typed) {
     Part part{typed, makeName(typed, {}), {}};
-    for (const std::string& word : part.name.words)
-        if (!isPartWord(word)) part.wanted.push_back(word);
+    for (const Word& word : part.name.words)
+        if (!word.isPart) part.wanted.push_back(&word);
     return part;
 }
 
-struct Scored {
-    const Name* name;
-    int distance;
-};
-
-// The names that have every wanted word, each with the sum of how far its words are from
-// them. A word leaves only the names still in the running to be compared with the next one.
-std::vector<Scored> byWords(const Part& part, const std::vector<Name>& names, bool misspelt) {
-    std::vector<Scored> running;
-    if (part.wanted.empty()) return running;
-    for (const Name& name : names) running.push_back({&name, 0});
-    for (std::string_view word : part.wanted) {
-        for (Scored& scored : running)
-            scored.distance += distanceToWords(word, *scored.name, misspelt);
-        std::erase_if(running, [](const Scored& scored) { return scored.distance >= far; });
-        if (running.empty()) break;
-    }
-    return running;
+// The name given whole: the same text, the same words run together, or the same words in
+// the same order in any of their forms.
+bool isWhole(const Part& part, const Name& name) {
+    if (name.folded == part.name.folded) return true;
+    if (!name.squeezed.empty() && name.squeezed == part.name.squeezed) return true;
+    const std::vector<Word>& typed = part.name.words;
+    if (typed.empty() || typed.size() != name.words.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (!isSameWord(typed[i], name.words[i])) return false;
+    return true;
 }
 
-// As byWords allowing for misspellings, and also the names whose words run together are
-// near the part's ("golden sael" for "goldenseal").
-std::vector<Scored> misspeltNames(const Part& part, const std::vector<Name>& names) {
-    std::vector<Scored> found = byWords(part, names, true);
-    if (part.wanted.empty()) return found;
-    for (const Name& name : names) {
-        const int distance = squeezedDistance(part.name.squeezed, name.squeezed);
-        if (distance >= far) continue;
-        auto same = std::find_if(found.begin(), found.end(),
-                                 [&](const Scored& scored) { return scored.name == &name; });
-        if (same == found.end())
-            found.push_back({&name, distance});
-        else
-            same->distance = std::min(same->distance, distance);
+bool hasEveryWord(const Part& part, const Name& name) {
+    return !part.wanted.empty() &&
+           std::all_of(part.wanted.begin(), part.wanted.end(),
+                       [&](const Word* word) { return hasWord(name, *word); });
+}
+
+// True when each of the name's words, part words aside, is one of the part's.
+bool isWithin(const Name& name, const Part& part) {
+    bool any = false;
+    for (const Word& word : name.words) {
+        if (word.isPart) continue;
+        any = true;
+        const bool typed = std::any_of(part.wanted.begin(), part.wanted.end(),
+                                       [&](const Word* typed) { return isSameWord(*typed, word); });
+        if (!typed) return false;
     }
-    return found;
+    return any;
 }
 
 void addNumbers(std::vector<int>& into, const std::vector<int>& numbers) {
@@ -189,51 +219,192 @@ struct PartMatch {
     Miss miss = Miss::None;
     std::vector<int> numbers;
     bool guessed = false;
+    std::string_view leftOut;
 };
+
+PartMatch found(std::vector<int> numbers) { return {Miss::None, std::move(numbers), false, {}}; }
+PartMatch guessed(std::vector<int> numbers, std::string_view leftOut = {}) {
+    return {Miss::None, std::move(numbers), true, leftOut};
+}
+constexpr PartMatch missed(Miss miss = Miss::Name) { return {miss, {}, false, {}}; }
 
 std::optional<PartMatch> byNumber(const Part& part, std::span<const NamedEntry> entries) {
     const NumberReading reading = readNumber(part.name.folded);
     if (reading.status == NumberStatus::RedoFromStart) return std::nullopt;
-    if (reading.status == NumberStatus::Overflow) return PartMatch{Miss::Range, {}, false};
-    if (reading.value != std::trunc(reading.value)) return PartMatch{Miss::Fraction, {}, false};
+    if (part.name.words.empty()) return std::nullopt;  // a blank reads 0, a "." too
+    if (reading.status == NumberStatus::Overflow) return missed(Miss::Range);
+    if (reading.value != std::trunc(reading.value)) return missed(Miss::Fraction);
     for (const NamedEntry& entry : entries)
-        if (static_cast<float>(entry.number) == reading.value)
-            return PartMatch{Miss::None, {entry.number}, false};
-    return PartMatch{Miss::Range, {}, false};
+        if (static_cast<float>(entry.number) == reading.value) return found({entry.number});
+    return missed(Miss::Range);
 }
 
-PartMatch matchPart(const Part& part, std::span<const NamedEntry> entries,
-                    const std::vector<Name>& names) {
-    if (auto numbered = byNumber(part, entries)) return *numbered;
+// The rules that find a name without a guess, in order; nothing when none does.
+std::vector<int> byName(const Part& part, const std::vector<Name>& names) {
     const std::string& folded = part.name.folded;
-    const std::string& squeezed = part.name.squeezed;
-    std::vector<int> found = numbersWhere(names, [&](const Name& name) {
-        return name.folded == folded || (!squeezed.empty() && name.squeezed == squeezed);
-    });
-    if (found.empty()) {
-        found = numbersWhere(names, [&](const Name& name) {
-            return name.folded.starts_with(folded) || holdsAsWholeWords(name.folded, folded);
+    std::vector<int> numbers =
+        numbersWhere(names, [&](const Name& name) { return isWhole(part, name); });
+    if (numbers.empty()) {
+        numbers = numbersWhere(names, [&](const Name& name) {
+            return holdsAsWholeWords(name.folded, folded) ||
+                   (folded.size() >= shortestStart && startsAWord(name.folded, folded));
         });
     }
-    if (found.empty()) {
-        for (const Scored& scored : byWords(part, names, false))
-            addNumbers(found, scored.name->numbers);
+    if (numbers.empty())
+        numbers = numbersWhere(names, [&](const Name& name) { return hasEveryWord(part, name); });
+    if (numbers.empty())
+        numbers =
+            numbersWhere(names, [&](const Name& name) { return startsAWord(name.folded, folded); });
+    return numbers;
+}
+
+// True when each of the name's words, part words too, is one of the part's ("tea tree oil").
+bool holdsEveryWord(const Part& part, const Name& name) {
+    return std::all_of(name.words.begin(), name.words.end(), [&](const Word& word) {
+        return std::any_of(part.name.words.begin(), part.name.words.end(),
+                           [&](const Word& typed) { return isSameWord(typed, word); });
+    });
+}
+
+// True when the part names something that has no entry: as a whole, by its words, or by
+// holding its name ("milk thistle capsules").
+bool namesUnlisted(const Part& part, const std::vector<Name>& unlisted) {
+    return std::any_of(unlisted.begin(), unlisted.end(), [&](const Name& name) {
+        return isWhole(part, name) || hasEveryWord(part, name) || holdsEveryWord(part, name);
+    });
+}
+
+// Each word of the part a name of its own, given whole ("cold flu", "cold/flu").
+std::vector<int> eachWordAName(const Part& part, const std::vector<Name>& names) {
+    std::vector<int> numbers;
+    if (part.wanted.size() < 2) return numbers;
+    for (const Word* word : part.wanted) {
+        const Part alone = makePart(word->typed);
+        const std::vector<int> found =
+            numbersWhere(names, [&](const Name& name) { return isWhole(alone, name); });
+        if (found.empty()) return {};
+        addNumbers(numbers, found);
     }
-    if (!found.empty()) return {Miss::None, found, false};
-    const std::vector<Scored> near = misspeltNames(part, names);
-    if (near.empty()) return {Miss::Name, {}, false};
-    const int closest =
-        std::min_element(near.begin(), near.end(), [](const Scored& a, const Scored& b) {
-            return a.distance < b.distance;
-        })->distance;
+    return numbers;
+}
+
+// The names whose words are all of the part's but one, when they leave out the same one.
+std::optional<PartMatch> allButOneWord(const Part& part, const std::vector<Name>& names) {
+    std::vector<int> numbers;
+    const Word* leftOut = nullptr;
+    for (const Name& name : names) {
+        if (!isWithin(name, part)) continue;
+        std::vector<const Word*> extra;
+        for (const Word* word : part.wanted)
+            if (!hasWord(name, *word)) extra.push_back(word);
+        if (extra.size() != 1) continue;
+        if (leftOut && leftOut != extra.front()) return missed();  // which is left out?
+        leftOut = extra.front();
+        addNumbers(numbers, name.numbers);
+    }
+    if (!leftOut) return std::nullopt;
+    return guessed(numbers, leftOut->typed);
+}
+
+struct Scored {
+    const Name* name;
+    int distance;
+};
+
+// The names that have every wanted word or nearly, each with the sum of how far its words
+// are from them, and the names whose words run together are near the part's ("golden sael"
+// for "goldenseal").
+std::vector<Scored> misspeltNames(const Part& part, const std::vector<Name>& names) {
+    std::vector<Scored> near;
+    if (part.wanted.empty()) return near;
+    for (const Name& name : names) {
+        int distance = squeezedDistance(part.name.squeezed, name.squeezed);
+        int words = 0;
+        for (const Word* word : part.wanted) {
+            words += distanceToWords(*word, name, true);
+            if (words >= far) break;
+        }
+        distance = std::min(distance, words);
+        if (distance < far) near.push_back({&name, distance});
+    }
+    return near;
+}
+
+// Words that begin with the same letter and sound alike, the typed one long enough for its
+// sound to tell ("time" for "thyme").
+bool soundsAlike(const Word& typed, const Word& word) {
+    return typed.text.size() >= shortestSounded && typed.sound.size() >= 2 &&
+           typed.text.front() == word.text.front() && typed.sound == word.sound;
+}
+
+// How many of the name's words are not the part's, when each of the part's words sounds like
+// one of the name's; far when one does not.
+int soundDistance(const Part& part, const Name& name) {
+    if (part.wanted.empty()) return far;
+    for (const Word* typed : part.wanted) {
+        const bool sounds = std::any_of(name.words.begin(), name.words.end(), [&](const Word& w) {
+            return isSameWord(*typed, w) || soundsAlike(*typed, w);
+        });
+        if (!sounds) return far;
+    }
+    return std::max(0, static_cast<int>(name.words.size()) - static_cast<int>(part.wanted.size()));
+}
+
+std::vector<Scored> soundingNames(const Part& part, const std::vector<Name>& names) {
+    std::vector<Scored> near;
+    for (const Name& name : names) {
+        const int distance = soundDistance(part, name);
+        if (distance < far) near.push_back({&name, distance});
+    }
+    return near;
+}
+
+std::size_t wantedCount(const Name& name) {
+    return static_cast<std::size_t>(std::count_if(name.words.begin(), name.words.end(),
+                                                  [](const Word& word) { return !word.isPart; }));
+}
+
+// The one entry nearest, unless two are equally near or something without an entry is as
+// near (the unlisted scored alike).
+std::optional<PartMatch> nearestGuess(const Part& part, const std::vector<Scored>& near,
+                                      std::vector<Scored> unlisted) {
+    if (near.empty()) return std::nullopt;
+    // Only a thing named in no more words than the part is meant rather than the entry.
+    std::erase_if(unlisted, [&](const Scored& scored) {
+        return wantedCount(*scored.name) > part.wanted.size();
+    });
+    const auto byDistance = [](const Scored& a, const Scored& b) {
+        return a.distance < b.distance;
+    };
+    const int closest = std::min_element(near.begin(), near.end(), byDistance)->distance;
+    if (!unlisted.empty() &&
+        std::min_element(unlisted.begin(), unlisted.end(), byDistance)->distance <= closest)
+        return missed();
     const std::vector<int>* meant = nullptr;
     for (const Scored& scored : near) {
         if (scored.distance != closest) continue;
-        if (meant && *meant != scored.name->numbers)
-            return {Miss::Name, {}, false};  // two equally near
+        if (meant && *meant != scored.name->numbers) return missed();  // two equally near
         meant = &scored.name->numbers;
     }
-    return {Miss::None, *meant, true};
+    return guessed(*meant);
+}
+
+PartMatch matchPart(const Part& part, std::span<const NamedEntry> entries, const NameLists& names) {
+    if (auto numbered = byNumber(part, entries)) return *numbered;
+    if (part.name.words.empty()) return missed(Miss::NoWord);
+    if (std::vector<int> numbers = byName(part, names.entries); !numbers.empty())
+        return found(numbers);
+    if (namesUnlisted(part, names.unlisted)) return missed();
+    if (std::vector<int> numbers = eachWordAName(part, names.entries); !numbers.empty())
+        return found(numbers);
+    if (auto guess = allButOneWord(part, names.entries)) return *guess;
+    if (auto guess = nearestGuess(part, misspeltNames(part, names.entries),
+                                  misspeltNames(part, names.unlisted)))
+        return *guess;
+    if (auto guess = nearestGuess(part, soundingNames(part, names.entries),
+                                  soundingNames(part, names.unlisted)))
+        return *guess;
+    return missed();
 }
 
 // How near a name is to a part: by how many of the part's wanted words it has or nearly has,
@@ -251,11 +422,11 @@ struct Nearness {
 std::optional<Nearness> nearness(const Part& part, const Name& name, bool nearInAll) {
     const bool sharesAWord =
         std::any_of(part.wanted.begin(), part.wanted.end(),
-                    [&](std::string_view word) { return distanceToWords(word, name, false) == 0; });
+                    [&](const Word* word) { return distanceToWords(*word, name, false) == 0; });
     if (!sharesAWord && !nearInAll) return std::nullopt;
     Nearness near;
-    for (std::string_view word : part.wanted) {
-        const int distance = distanceToWords(word, name, true);
+    for (const Word* word : part.wanted) {
+        const int distance = distanceToWords(*word, name, true);
         if (distance < far) near = {near.words + 1, near.distance + distance, 0};
     }
     const int whole = squeezedDistance(part.name.squeezed, name.squeezed);
@@ -337,18 +508,22 @@ std::vector<std::string_view> queryParts(std::string_view query) {
 
 Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries,
                    std::span<const OtherName> otherNames) {
-    const std::vector<Name> names = allNames(entries, otherNames);
+    const NameLists names = allNames(entries, otherNames);
     Matches matches;
     for (std::string_view typed : queryParts(query)) {
         const Part part = makePart(typed);
         PartMatch found = matchPart(part, entries, names);
         if (found.miss != Miss::None) {
             matches = {{}, {}, found.miss, typed, {}};
-            if (found.miss == Miss::Name) matches.nearest = nearestLabels(part, entries, names);
+            if (found.miss == Miss::Name)
+                matches.nearest = nearestLabels(part, entries, names.entries);
             return matches;
         }
         std::sort(found.numbers.begin(), found.numbers.end());
-        if (found.guessed) matches.guesses.push_back({typed, found.numbers});
+        const Guess guess{typed, found.numbers, found.leftOut};
+        if (found.guessed && std::find(matches.guesses.begin(), matches.guesses.end(), guess) ==
+                                 matches.guesses.end())
+            matches.guesses.push_back(guess);
         addNumbers(matches.numbers, found.numbers);
     }
     std::sort(matches.numbers.begin(), matches.numbers.end());

@@ -129,7 +129,7 @@ TEST(HerbLinks, TheRemediesNamesForAHerbFindItsPage) {
              Named{"Yellow Dock", "DOCK"},
          }) {
         const std::string_view args[] = {"herb", named.name};
-        const LookupResult result = runCommandLine(args, 80);
+        const LookupResult result = runCommandLine(args, {.width = 80});
         EXPECT_EQ(result.status, 0) << named.name;
         EXPECT_EQ(result.errors, "") << named.name;
         EXPECT_TRUE(result.output.starts_with(std::string(named.title) + "\n")) << result.output;
