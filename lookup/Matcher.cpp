@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "console/input/NumberReader.h"
+#include "kit/Names.h"
 #include "lookup/EditDistance.h"
-#include "lookup/Names.h"
 #include "lookup/WordForms.h"
 
 namespace thymewise {
