@@ -32,12 +32,11 @@ void dropPlural(std::string& word) {
 }
 
 // Endings that make other words of a stem, longest first where one ends another.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> derivations = {{
-    {"ically", ""}, {"ation", ""}, {"ness", ""}, {"ated", ""}, {"ical", ""},
-    {"ing", ""},    {"ion", ""},   {"ity", ""},  {"ous", ""},  {"ful", ""},
-    {"ish", ""},    {"ive", ""},   {"less", ""}, {"cky", "c"}, {"ic", ""},
-    {"ed", ""},     {"ly", ""},    {"al", ""},   {"ea", ""},
-}};
+constexpr std::pair<std::string_view, std::string_view> derivations[] = {
+    {"ically", ""}, {"ness", ""}, {"ical", ""}, {"ing", ""}, {"ion", ""},  {"ity", ""},
+    {"ous", ""},    {"ful", ""},  {"ish", ""},  {"ive", ""}, {"less", ""}, {"cky", "c"},
+    {"ic", ""},     {"ed", ""},   {"ly", ""},   {"al", ""},  {"ea", ""},
+};
 
 bool dropDerivation(std::string& word) {
     for (const auto& [ending, replacement] : derivations)
