@@ -330,6 +330,46 @@ TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
     }
 }
 
+// In a locale of UTF-8 what the user typed is shown as typed, its controls as "?", and its
+// length counted in characters; in another, every byte beyond ASCII is a "?".
+TEST(Lookup, MessagesShowTheQueryAsTypedInTheLocalesCharacters) {
+    struct Case {
+        std::string locale;
+        std::vector<std::string> args;
+        std::string error;
+        int status;
+    };
+    const std::string e = "\xc3\xa9";  // é
+    const std::string fortyChars = "caf" + e + std::string(36, 'x');
+    for (const Case& c : {
+             Case{"LC_ALL=C.UTF-8", {"herb", "caf" + e}, "no herb is named \"caf" + e + "\"", 1},
+             Case{"LC_ALL=en_GB.utf8", {"herb", "caf" + e}, "no herb is named \"caf" + e + "\"", 1},
+             Case{"LC_ALL=C", {"herb", "caf" + e}, "no herb is named \"caf?\"", 1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", "x\x1b[2J\xc2\x9b" + e},
+                  "no herb is named \"x?[2J?" + e + "\"",
+                  1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", fortyChars + "y"},
+                  "no herb is named \"" + fortyChars + "...\"",
+                  1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", std::string(501 - 1, 'x') + e},
+                  "the query \"" + std::string(40, 'x') +
+                      "...\" is too long: 501 characters, at most 500",
+                  2},
+         }) {
+        SCOPED_TRACE(c.locale + " " + joined(c.args));
+        const ProgramRun run = lookUp(c.args, c.locale);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.errors, "thymewise: " + c.error + "\n");
+    }
+    // 250 characters of two bytes each are not too long.
+    std::string longest;
+    for (int i = 0; i < 250; ++i) longest += e;
+    EXPECT_EQ(lookUp({"herb", longest}, "LC_ALL=C.UTF-8").status, 1);
+}
+
 // Up to 500 characters are looked up; a longer query is refused at once, in one line.
 TEST(Lookup, ALongQueryIsRefusedAtOnce) {
     std::string longest = "mints";

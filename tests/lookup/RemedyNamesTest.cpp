@@ -32,5 +32,28 @@ TEST(Lookup, TheRemediesNamesForAHerbFindItsPage) {
     }
 }
 
+// On a narrow terminal every paragraph of a remedy is set to its width, its herbs too.
+TEST(Lookup, ARemedyIsSetToTheTerminalsWidth) {
+    const std::string_view args[] = {"ailment", "6"};
+    const LookupResult result = runCommandLine(args, {.width = 30});
+    EXPECT_EQ(result.output,
+              "ARTHRITIS:\n"
+              "Chapparral, Yucca, Aloe Vera,\n"
+              "Alfalfa, Black Cohosh,\n"
+              "Valerian\n"
+              "Herb pages: Aloe (18), Alfalfa\n"
+              "(1)\n"
+              "Caution: chaparral has caused\n"
+              "severe liver damage; do not\n"
+              "take it.\n"
+              "Caution: black cohosh may harm\n"
+              "the liver; not in pregnancy or\n"
+              "nursing.\n"
+              "\n"
+              "This program is not intended\n"
+              "to replace the services of a\n"
+              "physician.\n");
+}
+
 }  // namespace
 }  // namespace thymewise
