@@ -84,7 +84,6 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"hoarseness", {69, 0}},              // what a strained voice sounds like
     {"pharyngitis", {63, 0}},             // the medical name for a sore throat
     {"tonsillitis", {63, 41}},            // a sore throat from an infection
-    {"strep throat", {63, 41}},           // the same, from streptococci
     {"sinusitis", {62, 0}},               // the medical name for sinus trouble
     {"blocked nose", {50, 62}},           // a stuffed nose: the nasal passages and sinus
     {"stuffy nose", {50, 62}},            // the same

@@ -37,6 +37,7 @@ std::string usage() {
     for (const Finder* finder : finders())
         text += usageLine("       ", "thymewise " + std::string(finder->word) + " [QUERY...]",
                           finder->summary);
+    text += usageLine("       ", "thymewise WORD --names", "the names a WORD query may use");
     text += usageLine("       ", "thymewise -h | --help", "this help");
     text += usageLine("       ", "thymewise -V | --version", "the version");
     return text + std::string(usageEnd);
@@ -170,6 +171,7 @@ LookupResult runCommandLine(std::span<const std::string_view> args, const Lookup
     const Shown shown{out.utf8};
     std::vector<std::string_view> words;
     bool optionsEnded = false;
+    bool namesAsked = false;
     for (std::string_view arg : args) {
         if (optionsEnded || !isOption(arg)) {
             words.push_back(arg);
@@ -177,6 +179,8 @@ LookupResult runCommandLine(std::span<const std::string_view> args, const Lookup
             optionsEnded = true;
         } else if (arg == "-h" || arg == "--help") {
             return {usage(), "", 0};
+        } else if (arg == "--names") {
+            namesAsked = true;
         } else if (arg == "-V" || arg == "--version") {
             return {"thymewise " + std::string(version) + "\n", "", 0};
         } else {
@@ -186,7 +190,9 @@ LookupResult runCommandLine(std::span<const std::string_view> args, const Lookup
     if (words.empty()) return wrongUsage(commandWords() + " is missing");
     const std::span<const std::string_view> query = std::span(words).subspan(1);
     for (const Finder* finder : finders())
-        if (words.front() == finder->word) return lookUp({*finder, finder->entries()}, query, out);
+        if (words.front() == finder->word)
+            return namesAsked ? LookupResult{namesAnswer(*finder), "", 0}
+                              : lookUp({*finder, finder->entries()}, query, out);
     return wrongUsage("unknown command " + shown(words.front()));
 }
 
