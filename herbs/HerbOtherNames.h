@@ -130,6 +130,8 @@ inline constexpr OtherName otherHerbNames[] = {
     {"eucalyptus globulus", {59, 0}},      // blue gum, the eucalyptus of the oil
     {"panax ginseng", {60, 0}},            // Asian ginseng
     {"panax quinquefolius", {60, 0}},      // American ginseng
+    {"korean ginseng", {60, 0}},           // Panax ginseng
+    {"american ginseng", {60, 0}},         // Panax quinquefolius
     {"marrubium vulgare", {61, 0}},        // white horehound
     {"lavandula angustifolia", {62, 0}},   // lavender
     {"mentha", {63, 0}},                   // the mints' genus
@@ -163,6 +165,10 @@ inline constexpr OtherName otherHerbNames[] = {
     {"dead nettle", {0, 0}},       // Lamium, not a nettle
     {"black horehound", {0, 0}},   // Ballota nigra, not horehound
     {"tea tree", {0, 0}},          // Melaleuca, not a tea
+    {"grape", {0, 0}},             // Vitis vinifera, not Oregon grape
+    {"wild garlic", {0, 0}},       // Allium ursinum, not garlic
+    {"garlic mustard", {0, 0}},    // Alliaria petiolata, neither garlic nor mustard
+    {"black walnut", {0, 0}},      // Juglans nigra, not butternut
     {"valerian", {0, 0}},          // the remedies' herbs without a page, from here on
     {"black cohosh", {0, 0}},      // remedies, e.g. Arthritis
     {"blue cohosh", {0, 0}},       // remedies: Liver

@@ -239,25 +239,6 @@ std::optional<PartMatch> byNumber(const Part& part, std::span<const NamedEntry> 
     return missed(Miss::Range);
 }
 
-// The rules that find a name without a guess, in order; nothing when none does.
-std::vector<int> byName(const Part& part, const std::vector<Name>& names) {
-    const std::string& folded = part.name.folded;
-    std::vector<int> numbers =
-        numbersWhere(names, [&](const Name& name) { return isWhole(part, name); });
-    if (numbers.empty()) {
-        numbers = numbersWhere(names, [&](const Name& name) {
-            return holdsAsWholeWords(name.folded, folded) ||
-                   (folded.size() >= shortestStart && startsAWord(name.folded, folded));
-        });
-    }
-    if (numbers.empty())
-        numbers = numbersWhere(names, [&](const Name& name) { return hasEveryWord(part, name); });
-    if (numbers.empty())
-        numbers =
-            numbersWhere(names, [&](const Name& name) { return startsAWord(name.folded, folded); });
-    return numbers;
-}
-
 // True when each of the name's words, part words too, is one of the part's ("tea tree oil").
 bool holdsEveryWord(const Part& part, const Name& name) {
     return std::all_of(name.words.begin(), name.words.end(), [&](const Word& word) {
@@ -272,6 +253,36 @@ bool namesUnlisted(const Part& part, const std::vector<Name>& unlisted) {
     return std::any_of(unlisted.begin(), unlisted.end(), [&](const Name& name) {
         return isWhole(part, name) || hasEveryWord(part, name) || holdsEveryWord(part, name);
     });
+}
+
+// The rules that find a name as typed, in order, and between them the things without an
+// entry that the part may name, which refuse it; nothing when no rule decides.
+std::optional<PartMatch> byName(const Part& part, const NameLists& names) {
+    const std::string& folded = part.name.folded;
+    const auto anyOf = [](const std::vector<Name>& list, const auto& holds) {
+        return std::any_of(list.begin(), list.end(), holds);
+    };
+    const auto whole = [&](const Name& name) { return isWhole(part, name); };
+    const auto holds = [&](const Name& name) { return holdsAsWholeWords(name.folded, folded); };
+    const auto every = [&](const Name& name) { return hasEveryWord(part, name); };
+    const auto longStart = [&](const Name& name) {
+        return folded.size() >= shortestStart && startsAWord(name.folded, folded);
+    };
+    const auto start = [&](const Name& name) { return startsAWord(name.folded, folded); };
+    if (std::vector<int> numbers = numbersWhere(names.entries, whole); !numbers.empty())
+        return found(numbers);
+    if (anyOf(names.unlisted, whole)) return missed();
+    // Held by a name without an entry too, it is not known which is meant ("thistle").
+    if (std::vector<int> numbers = numbersWhere(names.entries, holds); !numbers.empty())
+        return anyOf(names.unlisted, holds) ? missed() : found(numbers);
+    if (std::vector<int> numbers = numbersWhere(names.entries, every); !numbers.empty())
+        return found(numbers);
+    if (namesUnlisted(part, names.unlisted)) return missed();
+    if (std::vector<int> numbers = numbersWhere(names.entries, longStart); !numbers.empty())
+        return found(numbers);
+    if (std::vector<int> numbers = numbersWhere(names.entries, start); !numbers.empty())
+        return found(numbers);
+    return std::nullopt;
 }
 
 // Each word of the part a name of its own, given whole ("cold flu", "cold/flu").
@@ -392,9 +403,7 @@ std::optional<PartMatch> nearestGuess(const Part& part, const std::vector<Scored
 PartMatch matchPart(const Part& part, std::span<const NamedEntry> entries, const NameLists& names) {
     if (auto numbered = byNumber(part, entries)) return *numbered;
     if (part.name.words.empty()) return missed(Miss::NoWord);
-    if (std::vector<int> numbers = byName(part, names.entries); !numbers.empty())
-        return found(numbers);
-    if (namesUnlisted(part, names.unlisted)) return missed();
+    if (auto named = byName(part, names)) return *named;
     if (std::vector<int> numbers = eachWordAName(part, names.entries); !numbers.empty())
         return found(numbers);
     if (auto guess = allButOneWord(part, names.entries)) return *guess;
