@@ -26,6 +26,7 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"insomniac", {43, 0}},               // one who has it
     {"stress", {52, 0}},                  // the everyday word for nervous tension
     {"anxiety", {52, 0}},                 // the same, as doctors name it
+    {"anxious", {52, 0}},                 // one who has it
     {"nerves", {52, 0}},                  // "bad nerves": the old everyday word
     {"tired", {28, 27}},                  // what fatigue and a lack of energy feel like
     {"tiredness", {28, 27}},              // the same, as a noun
@@ -56,6 +57,9 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"diarrhoea", {22, 0}},               // British spelling
     {"vomiting", {51, 0}},                // what nausea leads to
     {"throwing up", {51, 0}},             // the same, the everyday way
+    {"stomach flu", {22, 51}},            // gastroenteritis, not influenza: runs and vomiting
+    {"stomach bug", {22, 51}},            // the same
+    {"tummy bug", {22, 51}},              // the same
     {"queasy", {51, 0}},                  // what nausea feels like
     {"motion sickness", {51, 0}},         // nausea on a journey; the page is nausea's
     {"migraine", {35, 0}},                // the headache people name most
@@ -79,6 +83,7 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"bronchitis", {48, 59}},             // an infection of the airways of the lungs
     {"chest infection", {48, 59}},        // the same, the everyday way
     {"wheezing", {7, 0}},                 // what asthma sounds like
+    {"asthmatic", {7, 0}},                // one who has it
     {"breathing", {59, 0}},               // what the respiratory page is about
     {"laryngitis", {69, 63}},             // a lost voice and a sore throat, by its cause
     {"hoarseness", {69, 0}},              // what a strained voice sounds like
@@ -95,10 +100,14 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"backache", {54, 0}},                // a pain; there is no page for the back
     {"back ache", {54, 0}},               // the same, in two words
     {"back pain", {54, 0}},               // the same
+    {"bad back", {54, 0}},                // the same
     {"joint pain", {6, 60}},              // what arthritis and rheumatism are felt as
+    {"sore joints", {6, 60}},             // the same
     {"gout", {6, 60}},                    // an arthritis of the joints, of old a rheumatism
     {"osteoarthritis", {6, 0}},           // the commonest arthritis
     {"charley horse", {19, 0}},           // the American name for a leg cramp
+    {"muscle cramps", {19, 0}},           // cramps of the muscles, the legs' most often
+    {"night cramps", {19, 0}},            // cramps of the legs at night
     {"cold hands", {13, 0}},              // a sign of poor circulation, not of a cold
     {"cold feet", {13, 0}},               // the same
     {"poor circulation", {13, 0}},        // what the circulation page is for
@@ -143,6 +152,8 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"heart attack", {0, 0}},   // an emergency: call for help, not a herb
     {"chest pain", {0, 0}},     // may be the heart: a doctor's matter
     {"stroke", {0, 0}},         // an emergency: call for help, not a herb
+    {"bleeding", {0, 0}},       // a doctor's matter; near "sleeping" only in letters
+    {"nosebleed", {0, 0}},      // no page; not the nasal passages' trouble
 };
 
 }  // namespace thymewise

@@ -104,18 +104,29 @@ bool hasWord(const Name& name, const Word& typed) {
                        [&](const Word& word) { return isSameWord(typed, word); });
 }
 
-// A longer word may be further off and still be meant.
-int allowedDistance(std::size_t length) {
+// Which slips of the typing a comparison allows: none, those a guess may take, or any, for
+// the names a message suggests. A guess keeps the first letter: a slip there makes another
+// word too often ("bleeding" is not "sleeping").
+enum class Slips { None, Guess, Suggest };
+
+// How many slips a typed word of this length may have: a longer word may be further off
+// and still be meant. A guess allows fewer, since two slips in a short word make another
+// ("weeping", "wheezing").
+int allowedDistance(std::size_t length, Slips slips) {
+    const std::size_t twoFrom = slips == Slips::Guess ? 8 : 6;
+    const std::size_t threeFrom = slips == Slips::Guess ? 12 : 10;
     if (length < 4) return 0;
-    if (length < 6) return 1;
-    if (length < 10) return 2;
+    if (length < twoFrom) return 1;
+    if (length < threeFrom) return 2;
     return 3;
 }
 
 // How far a typed text is from a name's text, when within the misspelling allowance (or
 // within limit, when that is less).
-int nearDistance(std::string_view typed, std::string_view text, int limit = INT_MAX) {
-    const int allowed = std::min(allowedDistance(typed.size()), limit);
+int nearDistance(std::string_view typed, std::string_view text, Slips slips, int limit = INT_MAX) {
+    if (slips == Slips::None || typed.empty() || text.empty()) return far;
+    if (slips == Slips::Guess && typed.front() != text.front()) return far;
+    const int allowed = std::min(allowedDistance(typed.size(), slips), limit);
     const auto apart =
         typed.size() > text.size() ? typed.size() - text.size() : text.size() - typed.size();
     if (allowed == 0 || apart > static_cast<std::size_t>(allowed)) return far;
@@ -125,15 +136,15 @@ int nearDistance(std::string_view typed, std::string_view text, int limit = INT_
 
 // How far a part's words run together are from a name's: one slip at most, since the words
 // no longer show where it lies ("golden sael" for "goldenseal", not "milk" for "holy").
-int squeezedDistance(const std::string& typed, const std::string& squeezed) {
-    return nearDistance(typed, squeezed, 1);
+int squeezedDistance(const std::string& typed, const std::string& squeezed, Slips slips) {
+    return nearDistance(typed, squeezed, slips, 1);
 }
 
-int distanceToWords(const Word& typed, const Name& name, bool misspelt) {
+int distanceToWords(const Word& typed, const Name& name, Slips slips) {
     int best = far;
     for (const Word& word : name.words) {
         if (isSameWord(typed, word)) return 0;
-        if (misspelt) best = std::min(best, nearDistance(typed.text, word.text));
+        best = std::min(best, nearDistance(typed.text, word.text, slips));
     }
     return best;
 }
@@ -325,14 +336,15 @@ struct Scored {
 // The names that have every wanted word or nearly, each with the sum of how far its words
 // are from them, and the names whose words run together are near the part's ("golden sael"
 // for "goldenseal").
-std::vector<Scored> misspeltNames(const Part& part, const std::vector<Name>& names) {
+std::vector<Scored> misspeltNames(const Part& part, const std::vector<Name>& names,
+                                  Slips slips = Slips::Guess) {
     std::vector<Scored> near;
     if (part.wanted.empty()) return near;
     for (const Name& name : names) {
-        int distance = squeezedDistance(part.name.squeezed, name.squeezed);
+        int distance = squeezedDistance(part.name.squeezed, name.squeezed, slips);
         int words = 0;
         for (const Word* word : part.wanted) {
-            words += distanceToWords(*word, name, true);
+            words += distanceToWords(*word, name, slips);
             if (words >= far) break;
         }
         distance = std::min(distance, words);
@@ -429,16 +441,16 @@ struct Nearness {
 // Nothing when the name shares no word with the part and is not near it in every word
 // (nearInAll).
 std::optional<Nearness> nearness(const Part& part, const Name& name, bool nearInAll) {
-    const bool sharesAWord =
-        std::any_of(part.wanted.begin(), part.wanted.end(),
-                    [&](const Word* word) { return distanceToWords(*word, name, false) == 0; });
+    const bool sharesAWord = std::any_of(
+        part.wanted.begin(), part.wanted.end(),
+        [&](const Word* word) { return distanceToWords(*word, name, Slips::None) == 0; });
     if (!sharesAWord && !nearInAll) return std::nullopt;
     Nearness near;
     for (const Word* word : part.wanted) {
-        const int distance = distanceToWords(*word, name, true);
+        const int distance = distanceToWords(*word, name, Slips::Suggest);
         if (distance < far) near = {near.words + 1, near.distance + distance, 0};
     }
-    const int whole = squeezedDistance(part.name.squeezed, name.squeezed);
+    const int whole = squeezedDistance(part.name.squeezed, name.squeezed, Slips::Suggest);
     if (whole < far) near = {static_cast<int>(part.wanted.size()), whole, 0};
     near.extra = std::max(0, static_cast<int>(name.words.size()) - near.words);
     return near;
@@ -448,7 +460,7 @@ std::optional<Nearness> nearness(const Part& part, const Name& name, bool nearIn
 // words, nearest first; a name that shares no word with it, only letters, is never one.
 std::vector<std::string_view> nearestLabels(const Part& part, std::span<const NamedEntry> entries,
                                             const std::vector<Name>& names) {
-    const std::vector<Scored> nearInAll = misspeltNames(part, names);
+    const std::vector<Scored> nearInAll = misspeltNames(part, names, Slips::Suggest);
     std::vector<std::pair<Nearness, const NamedEntry*>> ranked;
     for (const Name& name : names) {
         const bool inAll = std::any_of(nearInAll.begin(), nearInAll.end(),

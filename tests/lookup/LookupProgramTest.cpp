@@ -175,6 +175,12 @@ const std::vector<Query> queries = {
     {{"ailment", "tird"},
      {"ENERGY:", "FATIGUE (Mental):"},
      "thymewise: no ailment is named \"tird\"; showing Energy, Fatigue (Mental)"},
+    // a guess keeps the first letter, and a word of under eight letters has one slip at most
+    {{"ailment", "bleeping"}, {}, "thymewise: no ailment is named \"bleeping\"; nearest: Insomnia"},
+    {{"ailment", "weeping"},
+     {},
+     "thymewise: no ailment is named \"weeping\"; nearest: Asthma, Insomnia"},
+    {{"ailment", "bleeding"}, {}, "thymewise: no ailment is named \"bleeding\""},
     // a guess between two names equally near is no answer
     {{"ailment", "blod", "presure"},
      {},
