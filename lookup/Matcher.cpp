@@ -282,13 +282,13 @@ std::optional<PartMatch> byName(const Part& part, const NameLists& names) {
     const auto start = [&](const Name& name) { return startsAWord(name.folded, folded); };
     if (std::vector<int> numbers = numbersWhere(names.entries, whole); !numbers.empty())
         return found(numbers);
-    if (anyOf(names.unlisted, whole)) return missed();
+    if (anyOf(names.unlisted, whole)) return missed(Miss::Unlisted);
     // Held by a name without an entry too, it is not known which is meant ("thistle").
     if (std::vector<int> numbers = numbersWhere(names.entries, holds); !numbers.empty())
-        return anyOf(names.unlisted, holds) ? missed() : found(numbers);
+        return anyOf(names.unlisted, holds) ? missed(Miss::Unlisted) : found(numbers);
     if (std::vector<int> numbers = numbersWhere(names.entries, every); !numbers.empty())
         return found(numbers);
-    if (namesUnlisted(part, names.unlisted)) return missed();
+    if (namesUnlisted(part, names.unlisted)) return missed(Miss::Unlisted);
     if (std::vector<int> numbers = numbersWhere(names.entries, longStart); !numbers.empty())
         return found(numbers);
     if (std::vector<int> numbers = numbersWhere(names.entries, start); !numbers.empty())
@@ -457,10 +457,13 @@ std::optional<Nearness> nearness(const Part& part, const Name& name, bool nearIn
 }
 
 // Up to three labels of the entries whose names have, or nearly have, the most of the part's
-// words, nearest first; a name that shares no word with it, only letters, is never one.
+// words, nearest first; a name that shares no word with it, only letters, is never one, and
+// with byLetters false neither is one near it only in letters: what has no entry is not
+// offered one that is only spelt alike ("oregano", "Oregon Grape").
 std::vector<std::string_view> nearestLabels(const Part& part, std::span<const NamedEntry> entries,
-                                            const std::vector<Name>& names) {
-    const std::vector<Scored> nearInAll = misspeltNames(part, names, Slips::Suggest);
+                                            const std::vector<Name>& names, bool byLetters) {
+    std::vector<Scored> nearInAll;
+    if (byLetters) nearInAll = misspeltNames(part, names, Slips::Suggest);
     std::vector<std::pair<Nearness, const NamedEntry*>> ranked;
     for (const Name& name : names) {
         const bool inAll = std::any_of(nearInAll.begin(), nearInAll.end(),
@@ -536,8 +539,9 @@ Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries,
         PartMatch found = matchPart(part, entries, names);
         if (found.miss != Miss::None) {
             matches = {{}, {}, found.miss, typed, {}};
-            if (found.miss == Miss::Name)
-                matches.nearest = nearestLabels(part, entries, names.entries);
+            if (found.miss == Miss::Name || found.miss == Miss::Unlisted)
+                matches.nearest =
+                    nearestLabels(part, entries, names.entries, found.miss == Miss::Name);
             return matches;
         }
         std::sort(found.numbers.begin(), found.numbers.end());

@@ -20,7 +20,8 @@ struct Guess {
 
 enum class Miss {
     None,
-    Name,      // no name is meant, two are equally near, or it names something with no entry
+    Name,      // no name is meant, or two are equally near
+    Unlisted,  // it names something the finder has no entry for
     Range,     // a number, but no entry has it
     Fraction,  // a number that is not a whole one
     NoWord,    // neither a word nor a number, only punctuation

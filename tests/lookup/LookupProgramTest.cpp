@@ -224,10 +224,8 @@ const std::vector<Query> queries = {
     {{"ailment", "fati"}, {"FATIGUE (Mental):"}, ""},
     {{"ailment", "pains"}, {"PAIN:"}, ""},
     // a plant or an ailment with no page is refused, however near a name it is written
-    {{"herb", "oregano"}, {}, "thymewise: no herb is named \"oregano\"; nearest: Oregon Grape"},
-    {{"herb", "oregano oil"},
-     {},
-     "thymewise: no herb is named \"oregano oil\"; nearest: Oregon Grape"},
+    {{"herb", "oregano"}, {}, "thymewise: no herb is named \"oregano\""},
+    {{"herb", "oregano oil"}, {}, "thymewise: no herb is named \"oregano oil\""},
     {{"herb", "oregan"},
      {},
      "thymewise: no herb is named \"oregan\"; nearest: Oregon Grape, Ginseng"},
@@ -243,7 +241,7 @@ const std::vector<Query> queries = {
     {{"herb", "grapes"}, {}, "thymewise: no herb is named \"grapes\"; nearest: Oregon Grape"},
     {{"herb", "wild garlic"}, {}, "thymewise: no herb is named \"wild garlic\"; nearest: Garlic"},
     {{"herb", "rose"}, {}, "thymewise: no herb is named \"rose\""},
-    {{"ailment", "cancer"}, {}, "thymewise: no ailment is named \"cancer\"; nearest: Canker Sores"},
+    {{"ailment", "cancer"}, {}, "thymewise: no ailment is named \"cancer\""},
     // a name and one word more: a guess that says which word it left out
     {{"ailment", "a", "cold"},
      {"COLDS:"},
