@@ -169,6 +169,9 @@ inline constexpr OtherName otherHerbNames[] = {
     {"wild garlic", {0, 0}},       // Allium ursinum, not garlic
     {"garlic mustard", {0, 0}},    // Alliaria petiolata, neither garlic nor mustard
     {"black walnut", {0, 0}},      // Juglans nigra, not butternut
+    {"poison oak", {0, 0}},        // Toxicodendron, poisonous, not an oak
+    {"cow parsley", {0, 0}},       // Anthriscus sylvestris, not parsley, like hemlock
+    {"plantain banana", {0, 0}},   // Musa, not the plantain herb
     {"valerian", {0, 0}},          // the remedies' herbs without a page, from here on
     {"black cohosh", {0, 0}},      // remedies, e.g. Arthritis
     {"blue cohosh", {0, 0}},       // remedies: Liver
