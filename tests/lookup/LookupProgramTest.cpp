@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -526,6 +527,46 @@ TEST(Lookup, WithoutAQueryListsEveryEntryByNumber) {
     }
     EXPECT_EQ(split(lookUp({"ailment"}).output, "\n")[5], " 6. Arthritis");
     EXPECT_EQ(split(lookUp({"herb"}).output, "\n")[56], "57. Comfrey");
+}
+
+// The names a completion offers: the list's first, in number order, then the pages' titles
+// and the other names, each once whatever its case; nothing without a page.
+TEST(Lookup, NamesForTheCompletionAreEachNameALookUpFindsOnce) {
+    struct Names {
+        std::string word;
+        std::vector<std::string> labels;
+        std::vector<std::string> present, absent;
+    };
+    std::vector<std::string> ailments, herbs;
+    for (const AilmentEntry& entry : ailmentTable) ailments.emplace_back(entry.listLabel);
+    for (const HerbEntry& entry : herbTable) herbs.emplace_back(trimBlanks(entry.listLabel));
+    for (const Names& names : {
+             Names{"ailment",
+                   ailments,
+                   {"High Blood Pressure", "Nausea (Morning Sickness)", "stress", "migraine"},
+                   {"HIGH BLOOD PRESSURE:", "hay fever", "cancer"}},
+             Names{
+                 "herb", herbs, {"zingiber officinale", "peppermint"}, {"OREGON GRAPE", "oregano"}},
+         }) {
+        SCOPED_TRACE(names.word);
+        const ProgramRun run = lookUp({names.word, "--names"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, "");
+        std::vector<std::string> lines = split(run.output, "\n");
+        ASSERT_EQ(lines.back(), "");
+        lines.pop_back();
+        ASSERT_GT(lines.size(), names.labels.size());
+        EXPECT_EQ(std::vector(lines.begin(), lines.begin() + names.labels.size()), names.labels);
+        std::vector<std::string> folded;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(std::count(folded.begin(), folded.end(), foldName(line)), 0) << line;
+            folded.push_back(foldName(line));
+        }
+        for (const std::string& name : names.present)
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), name), 1) << name;
+        for (const std::string& name : names.absent)
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), name), 0) << name;
+    }
 }
 
 TEST(Lookup, HelpAndVersionGoToStandardOutput) {
