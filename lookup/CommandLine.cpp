@@ -19,10 +19,12 @@ namespace {
 constexpr std::string_view usageEnd =
     "\n"
     "QUERY is a number from the list or a name, in any case: the whole name, its\n"
-    "start, its words in any order, a word people use for it (\"stress\"), with\n"
-    "\"root\", \"leaves\" or \"tea\" if you like; several joined by \"and\" or commas.\n"
-    "A name a little misspelt is shown with a note that it is a guess. Without\n"
-    "QUERY, the numbered list. A query is at most 500 characters.\n";
+    "start, its words in any order and in any of their forms, a name people use\n"
+    "for it (\"stress\", \"migraine\", \"Zingiber officinale\"), with \"root\",\n"
+    "\"leaves\" or \"tea\" if you like; several joined by \"and\" or commas, or\n"
+    "numbers given apart. A name misspelt, or with a word more than it has, is\n"
+    "shown with a note that it is a guess. Without QUERY, the numbered list. A\n"
+    "query is at most 500 characters.\n";
 
 // One line of the usage: the command as typed, then from column 38 what it does.
 std::string usageLine(std::string_view lead, std::string_view command, std::string_view what) {

@@ -99,6 +99,11 @@ std::vector<int> eachWordAName(const Part& part, const std::vector<Name>& names)
     return numbers;
 }
 
+bool isNumberWord(const Word& word) {
+    return std::any_of(word.text.begin(), word.text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The names whose words are all of the part's but one, when they leave out the same one.
 std::optional<PartMatch> allButOneWord(const Part& part, const std::vector<Name>& names) {
     std::vector<int> numbers;
@@ -109,6 +114,7 @@ std::optional<PartMatch> allButOneWord(const Part& part, const std::vector<Name>
         for (const Word* word : part.wanted)
             if (!hasWord(name, *word)) extra.push_back(word);
         if (extra.size() != 1) continue;
+        if (isNumberWord(*extra.front())) return missed();         // "acne 5": a page, not a slip
         if (leftOut && leftOut != extra.front()) return missed();  // which is left out?
         leftOut = extra.front();
         addNumbers(numbers, name.numbers);

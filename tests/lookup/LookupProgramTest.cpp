@@ -214,6 +214,7 @@ const std::vector<Query> queries = {
      {},
      "thymewise: no ailment is numbered \"-1\"; the ailments are numbered 1 to 69"},
     {{"herb", "1, 2"}, {"ALFALFA", "BASIL"}, ""},
+    {{"ailment", "acne 5"}, {}, "thymewise: no ailment is named \"acne 5\"; nearest: Acne"},
     // a query of punctuation only holds nothing to look up
     {{"herb", "'"}, {}, "thymewise: \"'\" holds no word or number"},
     {{"herb", "("}, {}, "thymewise: \"(\" holds no word or number"},
