@@ -154,6 +154,14 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"stroke", {0, 0}},         // an emergency: call for help, not a herb
     {"bleeding", {0, 0}},       // a doctor's matter; near "sleeping" only in letters
     {"nosebleed", {0, 0}},      // no page; not the nasal passages' trouble
+    // Everyday words an ailment's name is near in spelling or sound, so that no guess takes them.
+    {"wine", {0, 0}},      // near wind (gas)
+    {"child", {0, 0}},     // the start of childbirth (after pain)
+    {"children", {0, 0}},  // the same
+    {"house", {0, 0}},     // near horse (a charley horse: leg cramps)
+    {"sweet", {0, 0}},     // near sweats (the menopause's)
+    {"fast", {0, 0}},      // near fat (obesity)
+    {"long", {0, 0}},      // sounds like lungs
 };
 
 }  // namespace thymewise

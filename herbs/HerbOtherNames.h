@@ -108,7 +108,6 @@ inline constexpr OtherName otherHerbNames[] = {
     {"berberis aquifolium", {48, 0}},      // its other name
     {"plantago major", {49, 0}},           // plantain
     {"salvia officinalis", {50, 0}},       // sage
-    {"garden sage", {50, 0}},              // the same
     {"nasturtium officinale", {51, 0}},    // watercress
     {"malus domestica", {52, 0}},          // apple
     {"arctostaphylos uva-ursi", {53, 0}},  // bearberry
@@ -219,6 +218,13 @@ inline constexpr OtherName otherHerbNames[] = {
     {"senna", {0, 0}},
     {"kava", {0, 0}},
     {"ashwagandha", {0, 0}},
+    // Everyday words a herb's name is near in spelling or sound, so that no guess takes them.
+    {"paper", {0, 0}},   // near pepper (cayenne) in sound
+    {"baby", {0, 0}},    // near bay
+    {"child", {0, 0}},   // near chili (cayenne)
+    {"water", {0, 0}},   // the start of watercress
+    {"butter", {0, 0}},  // the start of butternut
+    {"potato", {0, 0}},  // a plant without a page (Ulcers: red potatoes)
 };
 
 }  // namespace thymewise

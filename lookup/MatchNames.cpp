@@ -29,7 +29,7 @@ bool isPartText(std::string_view text) {
 Word makeWord(std::string_view typed) {
     Word word{typed, foldName(typed), {}, {}, false};
     word.stem = wordStem(word.text);
-    word.sound = soundKey(word.stem);
+    word.sound = soundKey(word.text);
     word.isPart = isPartText(word.text);
     return word;
 }
@@ -76,8 +76,15 @@ bool isWordEdge(const std::string& text, std::size_t at) {
 // Words that begin with the same letter and sound alike, the typed one long enough for its
 // sound to tell ("time" for "thyme").
 bool soundsAlike(const Word& typed, const Word& word) {
-    return typed.text.size() >= shortestSounded && typed.sound.size() >= 2 &&
-           typed.text.front() == word.text.front() && typed.sound == word.sound;
+    if (typed.text.size() < shortestSounded || typed.sound != word.sound) return false;
+    if (typed.text.front() != word.text.front()) return false;
+    // Two sounds at least, and no more slips than half the word: "cocoa" has one sound,
+    // "slow" is not "seal".
+    const std::size_t sounds = static_cast<std::size_t>(
+        std::count_if(typed.sound.begin(), typed.sound.end(), [](char c) { return c > '9'; }));
+    const std::size_t longer = std::max(typed.text.size(), word.text.size());
+    return sounds >= 2 &&
+           2 * static_cast<std::size_t>(editDistance(typed.text, word.text)) <= longer;
 }
 
 // How many of the name's words are not the part's, when each of the part's words sounds like

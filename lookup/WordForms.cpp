@@ -56,7 +56,21 @@ std::string wordStem(std::string_view word) {
     return stem;
 }
 
-std::string soundKey(std::string_view word) {
+namespace {
+
+// How many runs of vowels the word has, a closing silent "e" aside: its syllables, near
+// enough ("thyme" and "time" one, "diarrhea" and "dioreah" two).
+int vowelRuns(std::string_view word) {
+    if (word.size() > 3 && word.back() == 'e' && !isVowel(word[word.size() - 2]))
+        word.remove_suffix(1);
+    int runs = 0;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (isVowel(word[i]) && (i == 0 || !isVowel(word[i - 1]))) ++runs;
+    return runs;
+}
+
+// The consonants as they sound, after the first letter, a doubled one once.
+std::string consonantSounds(std::string_view word) {
     std::string key;
     const auto at = [&](std::size_t i) { return i < word.size() ? word[i] : '\0'; };
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -80,6 +94,14 @@ std::string soundKey(std::string_view word) {
             if (key.empty() || key.back() != s) key += s;
     }
     return key;
+}
+
+}  // namespace
+
+std::string soundKey(std::string_view word) {
+    std::string singular(word);
+    dropPlural(singular);
+    return consonantSounds(singular) + std::to_string(vowelRuns(singular));
 }
 
 }  // namespace thymewise

@@ -12,8 +12,9 @@ namespace thymewise {
 std::string wordStem(std::string_view word);
 
 // A key for how a lower-case word sounds, the same for the usual misspellings of it ("time"
-// and "thyme", "dioreah" and "diarrhea", "ulser" and "ulcer"): its first letter, then its
-// consonants as they sound, a doubled one once, the vowels left out.
+// and "thyme", "dioreah" and "diarrhea", "ulser" and "ulcers"): its first letter, then its
+// consonants as they sound, a doubled one once, and how many syllables it has; a plural is
+// keyed as its singular.
 std::string soundKey(std::string_view word);
 
 }  // namespace thymewise

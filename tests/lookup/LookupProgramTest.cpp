@@ -277,6 +277,15 @@ const std::vector<Query> queries = {
      {"SORE THROAT:"},
      "thymewise: no ailment is named \"soar throat\"; showing Sore Throat"},
     {{"herb", "time"}, {"THYME"}, "thymewise: no herb is named \"time\"; showing Thyme"},
+    // a sound-alike has two sounds at least, as many syllables, and no more slips than half
+    {{"herb", "cocoa"}, {}, "thymewise: no herb is named \"cocoa\""},
+    {{"herb", "slow"}, {}, "thymewise: no herb is named \"slow\""},
+    {{"herb", "money"}, {}, "thymewise: no herb is named \"money\""},
+    {{"herb", "music"}, {}, "thymewise: no herb is named \"music\""},
+    {{"ailment", "window"}, {}, "thymewise: no ailment is named \"window\"; nearest: Gas Pains"},
+    // everyday words near a name that the table knows, so that no guess takes them
+    {{"ailment", "wine"}, {}, "thymewise: no ailment is named \"wine\""},
+    {{"herb", "paper"}, {}, "thymewise: no herb is named \"paper\""},
     // the other forms of a word
     {{"ailment", "coughing"}, {"COUGHS:"}, ""},
     {{"ailment", "sleeping"}, {"INSOMNIA:"}, ""},

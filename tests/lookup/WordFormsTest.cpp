@@ -65,6 +65,10 @@ TEST(SoundKey, IsTheSameForWordsThatSoundAlike) {
              Case{"kamomile", "chamomile", true},
              Case{"sage", "sake", false},
              Case{"mint", "maint", true},
+             Case{"ulcers", "ulser", true},
+             Case{"window", "wind", false},
+             Case{"music", "mays", false},
+             Case{"potato", "pot", false},
              Case{"mint", "mind", false},
              Case{"cold", "gold", false},
          }) {
