@@ -20,10 +20,19 @@ constexpr std::array<std::string_view, 19> partWords = {
 // A word compared by sound is at least this long: shorter ones sound like too much.
 constexpr std::size_t shortestSounded = 4;
 
+// The part words' stems, worked out once: every word of every name is compared with them.
+const std::vector<std::string>& partStems() {
+    static const std::vector<std::string> stems = [] {
+        std::vector<std::string> all;
+        for (std::string_view part : partWords) all.push_back(wordStem(part));
+        return all;
+    }();
+    return stems;
+}
+
 bool isPartText(std::string_view text) {
-    const std::string stem = wordStem(text);
-    return std::any_of(partWords.begin(), partWords.end(),
-                       [&](std::string_view part) { return wordStem(part) == stem; });
+    const std::vector<std::string>& stems = partStems();
+    return std::find(stems.begin(), stems.end(), wordStem(text)) != stems.end();
 }
 
 Word makeWord(std::string_view typed) {
