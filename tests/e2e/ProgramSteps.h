@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,22 @@ using pty::PtySession;
 
 inline const std::string program = THYMEWISE_PROGRAM;
 inline const std::string shellLine = "the shell was here";
+
+// A way for the program to be ended from outside: a signal, named for the tests' output.
+struct Ending {
+    const char* name;
+    int signal;
+};
+
+inline void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
+
+// Signals and faults sent on purpose need leave no core files behind.
+inline void leaveNoCoreFiles() {
+    rlimit core{};
+    getrlimit(RLIMIT_CORE, &core);
+    core.rlim_cur = 0;
+    setrlimit(RLIMIT_CORE, &core);
+}
 
 // The program started from a shell that printed a line first, so that the screen it
 // came from can be seen again once it ends.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <string>
@@ -57,13 +56,6 @@ TEST(JobControl, CtrlZStopsWithTheTerminalGivenBackAndFgRedraws) {
     EXPECT_TRUE(session.waitForText("AGE SPOTS:"));
 }
 
-struct Ending {
-    const char* name;
-    int signal;
-};
-
-void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
-
 enum class Waiting { AtTheMenu, AtAPrompt };
 
 void PrintTo(Waiting waiting, std::ostream* os) {
@@ -72,13 +64,7 @@ void PrintTo(Waiting waiting, std::ostream* os) {
 
 class EndsBySignal : public ::testing::TestWithParam<std::tuple<Ending, Waiting>> {
 protected:
-    // The signals sent here on purpose need leave no core files behind.
-    static void SetUpTestSuite() {
-        rlimit core{};
-        getrlimit(RLIMIT_CORE, &core);
-        core.rlim_cur = 0;
-        setrlimit(RLIMIT_CORE, &core);
-    }
+    static void SetUpTestSuite() { leaveNoCoreFiles(); }
 };
 
 TEST_P(EndsBySignal, AfterGivingTheTerminalBack) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <csignal>
@@ -82,24 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"int", "", SIGINT, "late\r"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct Ending {
-    const char* name;
-    int signal;
-};
-
-void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
-
 std::string endingName(const ::testing::TestParamInfo<Ending>& info) { return info.param.name; }
 
 class UnreadAnswer : public ::testing::TestWithParam<Ending> {
 protected:
-    // The faults sent here on purpose need leave no core files behind.
-    static void SetUpTestSuite() {
-        rlimit core{};
-        getrlimit(RLIMIT_CORE, &core);
-        core.rlim_cur = 0;
-        setrlimit(RLIMIT_CORE, &core);
-    }
+    static void SetUpTestSuite() { leaveNoCoreFiles(); }
 };
 
 // Stopped, the program can read neither the answers that come meanwhile nor the signal:
