@@ -2,6 +2,7 @@
 // every host name fails to resolve but this machine's own address.
 'use strict';
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
@@ -61,4 +62,30 @@ async function waitForScreen(page, expected, name, timeout = 15000) {
   }
 }
 
-module.exports = { launch, pageRows, rowDifferences, waitForScreen };
+const contentTypes = {
+  '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml', '.png': 'image/png',
+};
+
+// The site's folder served by a plain static web server on this machine, on a port of its
+// choosing, under a folder of the server (`under`, such as '/herbs/'); url is the site's
+// address. close() ends it, and every connection open.
+function serve(folder, under) {
+  const server = http.createServer((request, response) => {
+    const local = decodeURIComponent(request.url.split('?')[0]);
+    if (!local.startsWith(under)) { response.writeHead(404); response.end(); return; }
+    let name = path.join(folder, path.normalize(`/${local.slice(under.length)}`));
+    if (local.endsWith('/')) name = path.join(name, 'index.html');
+    fs.readFile(name, (error, bytes) => {
+      if (error) { response.writeHead(404); response.end(); return; }
+      response.writeHead(200, { 'Content-Type': contentTypes[path.extname(name)] || 'application/octet-stream' });
+      response.end(bytes);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}${under}`,
+    close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); }),
+  })));
+}
+
+module.exports = { launch, pageRows, rowDifferences, serve, waitForScreen };

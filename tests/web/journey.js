@@ -4,10 +4,9 @@
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { launch, waitForScreen } = require('./browser');
+const { launch, serve, waitForScreen } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
 const screens = JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
@@ -142,19 +141,6 @@ async function fitsEveryWindow(page) {
   }
 }
 
-// The site served by a plain static web server on this machine.
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])).replace(/^\/+$/, 'index.html'));
-    fs.readFile(name, (error, bytes) => {
-      if (error) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': name.endsWith('.js') ? 'text/javascript' : 'text/html' });
-      response.end(bytes);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 async function main() {
   const browser = await launch();
   const elsewhere = [];
@@ -172,15 +158,14 @@ async function main() {
     await page.goto(pageUrl);
     await journey(page);
     await step('the grid fits every window, its cells whole', () => fitsEveryWindow(page));
-    const server = await serve(path.dirname(path.resolve(pageFile)));
+    const server = await serve(path.dirname(path.resolve(pageFile)), '/');
     try {
       await step('served over HTTP', async () => {
-        const served = `http://127.0.0.1:${server.address().port}/`;
-        await page.goto(served);
+        await page.goto(server.url);
         await waitForScreen(page, screens.title, 'title');
       });
     } finally {
-      server.close();
+      await server.close();
     }
     const note = await page.textContent('#note');
     if (!/physician/.test(note) || !/Thymewise \d+\.\d+\.\d+/.test(note))
