@@ -1,6 +1,7 @@
 // The system's Chromium, headless, with a fresh profile and no way to reach another machine:
 // every host name fails to resolve but this machine's own address.
 'use strict';
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
@@ -9,7 +10,8 @@ const { chromium } = require('playwright-core');
 
 const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
 
-async function launch(viewport = { width: 1024, height: 640 }) {
+// The context's options beside the window's size: a phone is {hasTouch, isMobile, ...}.
+async function launch(viewport = { width: 1024, height: 640 }, options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'thymewise-chromium-'));
   const args = [
     '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -17,7 +19,7 @@ async function launch(viewport = { width: 1024, height: 640 }) {
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath, headless: true, args, viewport,
+    executablePath, headless: true, args, viewport, ...options,
   });
   const close = async () => {
     await context.close();
@@ -88,4 +90,23 @@ function serve(folder, under) {
   })));
 }
 
-module.exports = { launch, pageRows, rowDifferences, serve, waitForScreen };
+// The screens the other tests hold, from the tool that prints them.
+function loadScreens(tool) {
+  return JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
+}
+
+async function step(name, action) {
+  process.stdout.write(`  ${name} ... `);
+  await action();
+  process.stdout.write('ok\n');
+}
+
+// Runs a test's main, ending the process with its failure.
+function run(main) {
+  main().catch((error) => {
+    console.error(`\nFAILED: ${error.message}`);
+    process.exit(1);
+  });
+}
+
+module.exports = { launch, loadScreens, pageRows, rowDifferences, run, serve, step, waitForScreen };

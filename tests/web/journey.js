@@ -2,14 +2,13 @@
 // journeys the terminal tests walk; every screen is compared cell for cell with the screens
 // the C++ tests hold. Usage: node journey.js WEB_SCREENS_TOOL PAGE
 'use strict';
-const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { launch, serve, waitForScreen } = require('./browser');
+const { launch, loadScreens, run, serve, step, waitForScreen } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
-const screens = JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
+const screens = loadScreens(tool);
 const pageUrl = pathToFileURL(path.resolve(pageFile)).href;
 
 const bells = (page) => page.evaluate(() => Number(document.getElementById('screen').dataset.bells || 0));
@@ -24,12 +23,6 @@ async function expectCursor(page, expected) {
   if (shown !== expected) throw new Error(`the cursor is "${shown}", not "${expected}"`);
 }
 const ended = (page) => page.evaluate(() => document.body.classList.contains('ended'));
-
-async function step(name, action) {
-  process.stdout.write(`  ${name} ... `);
-  await action();
-  process.stdout.write('ok\n');
-}
 
 async function enter(page, text) {
   await page.keyboard.type(text);
@@ -178,7 +171,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(`\nFAILED: ${error.message}`);
-  process.exit(1);
-});
+run(main);
