@@ -97,7 +97,7 @@ fuzz:
 	$(call check,fuzz)
 
 # Every C++ file as .clang-format has it; `clang-format -i FILE` puts one right.
-CXX_SOURCES = $(shell find console kit flow ailments herbs lookup tests bench -name '*.cpp' -o -name '*.h')
+CXX_SOURCES = $(shell find console kit flow ailments herbs lookup harness tests bench -name '*.cpp' -o -name '*.h')
 format-check:
 	$(call install,clang-format)
 	@clang-format --dry-run --Werror $(CXX_SOURCES)

@@ -2,8 +2,9 @@
 
 #include "ailments/AilmentList.h"
 #include "ailments/AilmentTable.h"
-#include "ailments/HerbCautions.h"
 #include "ailments/RemedyPage.h"
+#include "herbs/RemedyHerbs.h"
+#include "kit/Names.h"
 #include "kit/TextWrap.h"
 
 namespace thymewise {
@@ -58,15 +59,27 @@ void showRemedyPageOf(Console& console, int number) {
     showRemedyPage(console, *findAilmentEntry(static_cast<float>(number)));
 }
 
+// The herbs that have a page, as one paragraph: "Herb pages: Alfalfa (1), Cayenne (39)";
+// nothing when there are none.
+std::string herbPagesParagraph(const std::vector<const HerbEntry*>& pages, int width) {
+    std::string paragraph;
+    for (const HerbEntry* herb : pages) {
+        paragraph += paragraph.empty() ? "Herb pages: " : ", ";
+        paragraph +=
+            std::string(trimBlanks(herb->listLabel)) + " (" + std::to_string(herb->number) + ")";
+    }
+    return wrapText(paragraph, width);
+}
+
 // A remedy: its heading, its herbs as the table has them, the herbs that have a page and the
 // cautions of the herbs it names, one paragraph each.
 std::string ailmentAnswer(int number, const AnswerStyle& style) {
     const AilmentEntry& ailment = ailmentTable[static_cast<std::size_t>(number - 1)];
+    const RemedyHerbs named = remedyHerbs(ailment.herbsText);
     std::string answer =
         std::string(ailment.heading) + '\n' + std::string(ailment.herbsText) + '\n';
-    answer += style.pagesNamedIn(ailment.herbsText, style.width);
-    for (std::string_view caution : cautionsNamedIn(ailment.herbsText))
-        answer += wrapText(caution, style.width);
+    answer += herbPagesParagraph(named.pages, style.width);
+    for (std::string_view caution : named.cautions) answer += wrapText(caution, style.width);
     return answer;
 }
 

@@ -1,10 +1,11 @@
 #include "ailments/RemedyPage.h"
 
-#include "ailments/HerbCautions.h"
 #include "console/display/Cp437.h"
+#include "herbs/RemedyHerbs.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
 #include "kit/PrintAt.h"
+#include "kit/TextWrap.h"
 
 namespace thymewise {
 
@@ -17,7 +18,34 @@ constexpr int cautionColumn = 8;
 constexpr std::size_t cautionRows = 5;
 constexpr std::size_t cautionWidth = 79 - cautionColumn + 1;
 
+std::vector<std::string> eachOnItsOwn(std::span<const std::string_view> cautions,
+                                      std::size_t width) {
+    std::vector<std::string> lines;
+    for (std::string_view caution : cautions) {
+        std::vector<std::string> set = wrapWords(caution, width);
+        if (set.size() == 1 && !lines.empty() &&
+            lines.back().size() + 2 + set.front().size() <= width) {
+            lines.back() += "  " + set.front();
+        } else {
+            lines.insert(lines.end(), set.begin(), set.end());
+        }
+    }
+    return lines;
+}
+
 }  // namespace
+
+std::vector<std::string> cautionLines(std::span<const std::string_view> cautions, std::size_t width,
+                                      std::size_t maxLines) {
+    std::vector<std::string> lines = eachOnItsOwn(cautions, width);
+    if (lines.size() > maxLines) {
+        std::string paragraph;
+        for (std::string_view caution : cautions) paragraph += std::string(caution) + ' ';
+        lines = wrapWords(paragraph, width);
+    }
+    if (lines.size() > maxLines) lines.resize(maxLines);
+    return lines;
+}
 
 void showRemedyPage(Console& console, const AilmentEntry& entry) {
     drawFrame(console);
@@ -25,7 +53,7 @@ void showRemedyPage(Console& console, const AilmentEntry& entry) {
     drawRule(console, 7, 28, box::singleHorizontal, 22);
     printLineAt(console, 10, 8, entry.heading);
     printLineAt(console, 12, 8, entry.herbsText);
-    const std::vector<std::string_view> cautions = cautionsNamedIn(entry.herbsText);
+    const std::vector<std::string_view> cautions = remedyHerbs(entry.herbsText).cautions;
     int row = cautionRow;
     for (const std::string& line : cautionLines(cautions, cautionWidth, cautionRows))
         printLineAt(console, row++, cautionColumn, line);

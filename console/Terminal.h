@@ -36,12 +36,14 @@ struct Frame {
 //   - a class implementing Terminal; building it takes the terminal over, each step
 //     recorded with a TerminalOwner, and destroying it, or a crash, gives the terminal back
 //     (the crash restore is the backend's own: only it knows what its platform must undo);
-//   - `static std::optional<int> outputColumns()`: the width of standard output when it is
-//     such a terminal, for text printed without taking the terminal over;
-//   - a CMakeLists.txt that builds the library console_terminal on that platform alone;
-// and the backend is picked by one branch in console/PlatformTerminal.h and added by one
-// line in console/CMakeLists.txt. A test double (tests/support/ScriptedTerminal.h) implements it
-// too.
+//     with `static std::optional<int> outputColumns()`, the width of standard output when
+//     it is such a terminal, for text printed without taking the terminal over;
+//   - PlatformTerminal.h, naming that class PlatformTerminal for the program's entry;
+//   - a CMakeLists.txt that builds the library console_terminal, its folder the library's
+//     include folder (so that the entry's "PlatformTerminal.h" is this backend's);
+// and it is chosen for its platform by one branch in console/CMakeLists.txt, which alone
+// adds a backend's folder. A test double (tests/support/ScriptedTerminal.h) implements
+// Terminal too.
 class Terminal {
 public:
     virtual ~Terminal() = default;

@@ -3,11 +3,13 @@
 #include <exception>
 
 #include "console/Console.h"
-#include "console/PlatformTerminal.h"
 #include "console/ProgramEnd.h"
 #include "console/StartupError.h"
 #include "flow/ScreenLoop.h"
 #include "lookup/Lookup.h"
+
+// The chosen backend's terminal: console_terminal's own header, each backend's alike.
+#include "PlatformTerminal.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ int run() {
 
 int main(int argc, char** argv) {
     // With arguments, a look-up that prints and returns; without, the full-screen program.
-    if (argc > 1) return thymewise::runLookup(argc, argv);
+    if (argc > 1)
+        return thymewise::runLookup(argc, argv, thymewise::PlatformTerminal::outputColumns());
     using thymewise::ProgramEnd;
     try {
         return run();

@@ -25,11 +25,9 @@ struct OtherName {
     std::array<int, 2> numbers;
 };
 
-// What an answer of the look-up is set with: its width, and a paragraph naming the pages of
-// the other finders that a text names (none when it names none).
+// What an answer of the look-up is set with: the width its paragraphs are set to.
 struct AnswerStyle {
     int width;
-    std::string (*pagesNamedIn)(std::string_view text, int width);
 };
 
 // Where a list screen puts its numbered columns and its prompt.

@@ -6,10 +6,10 @@
 
 #include "console/display/SafeText.h"
 #include "finders/Finders.h"
+#include "kit/Names.h"
 #include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "lookup/Matcher.h"
-#include "lookup/Names.h"
 #include "thymewise/Version.h"
 
 namespace thymewise {
@@ -103,7 +103,7 @@ LookupResult lookUp(const Search& search, std::span<const std::string_view> word
     if (trimBlanks(query).empty()) return wrongUsage("the query is empty");
     const Matches matches = matchQuery(query, search.entries, search.finder.otherNames);
     if (matches.miss != Miss::None) return notFound(search, matches);
-    const AnswerStyle style{width, herbPagesNamedIn};
+    const AnswerStyle style{width};
     std::string output;
     for (int number : matches.numbers)
         output.append(output.empty() ? "" : "\n").append(search.finder.answer(number, style));

@@ -9,17 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "console/PlatformTerminal.h"
 #include "lookup/CommandLine.h"
 
 namespace thymewise {
 
 namespace {
 
-constexpr int plainWidth = 80;
-
-// The terminal's width when standard output is one, otherwise the width of a plain text file.
-int outputWidth() { return PlatformTerminal::outputColumns().value_or(plainWidth); }
+constexpr int plainWidth = 80;  // a plain text file's
 
 // False with errno set when not everything could be written.
 bool writeAll(int fd, std::string_view text) {
@@ -34,13 +30,13 @@ bool writeAll(int fd, std::string_view text) {
 
 }  // namespace
 
-int runLookup(int argc, char** argv) {
+int runLookup(int argc, char** argv, std::optional<int> terminalColumns) {
 #ifdef SIGPIPE
     // A reader that stops early (`| head -1`) ends the look-up quietly, not by a signal.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const LookupResult result = runCommandLine(args, outputWidth());
+    const LookupResult result = runCommandLine(args, terminalColumns.value_or(plainWidth));
     if (!writeAll(STDOUT_FILENO, result.output) && errno != EPIPE) {
         const std::string message =
             "thymewise: cannot write the output: " + std::string(std::strerror(errno)) + "\n";

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 namespace thymewise {
 
 // The program run with arguments: one look-up printed to standard output, no terminal touched.
-// Returns the exit status.
-int runLookup(int argc, char** argv);
+// Lines are set to the width of the terminal that standard output is (terminalColumns), or to
+// that of a plain text file when it is none. Returns the exit status.
+int runLookup(int argc, char** argv, std::optional<int> terminalColumns);
 
 }  // namespace thymewise

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "console/input/NumberReader.h"
+#include "kit/Names.h"
 #include "lookup/EditDistance.h"
-#include "lookup/Names.h"
 
 namespace thymewise {
 

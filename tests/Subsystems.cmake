@@ -4,19 +4,15 @@
 # tests/<name>/*Test.cpp, its folders' too.
 set(tests ${PROJECT_SOURCE_DIR}/tests)
 
-# Each screen as readable rows, and the one comparison of rows; no test framework needed.
-add_library(screen_fixtures STATIC ${tests}/support/ScreenRows.cpp)
-target_include_directories(screen_fixtures PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(screen_fixtures PUBLIC console)
-
-# A terminal for tests, keys from a script and every display kept; and the screen matchers.
+# A terminal for tests, keys from a script and every display kept; and the screens' rows
+# (the harness's) compared as the tests' assertions.
 add_library(test_support STATIC ${tests}/support/ScreenMatch.cpp
   ${tests}/support/ScriptedTerminal.cpp)
 target_link_libraries(test_support PUBLIC screen_fixtures console GTest::gtest)
 
-thymewise_test(console console console_terminal console_web_keys)
+thymewise_test(console console console_terminal console_windows_keys console_web_keys)
 thymewise_test(kit kit)
-thymewise_test(ailments ailments)
+thymewise_test(ailments ailments herbs)
 thymewise_test(herbs herbs)
 thymewise_test(flow flow)
 thymewise_test(lookup lookup)

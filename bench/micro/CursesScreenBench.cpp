@@ -11,7 +11,7 @@
 #include "console/display/Display.h"
 #include "console/display/Placement.h"
 #include "console/unix/CursesScreen.h"
-#include "tests/support/pty/PtyChild.h"
+#include "harness/pty/PtyChild.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "ailments/AilmentTable.h"
+#include "harness/screens/AilmentScreens.h"
+#include "harness/screens/FlowScreens.h"
+#include "harness/screens/HerbScreens.h"
+#include "harness/screens/ScreenRows.h"
 #include "herbs/HerbTable.h"
-#include "tests/ailments/Screens.h"
-#include "tests/flow/Screens.h"
-#include "tests/herbs/Screens.h"
-#include "tests/support/ScreenRows.h"
 
 namespace thymewise::bench {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "bench/terminal/ProcStats.h"
-#include "tests/support/output/ByteBound.h"
-#include "tests/support/output/WriteCounts.h"
-#include "tests/support/pty/PtyChild.h"
-#include "tests/support/pty/VtScreen.h"
+#include "harness/output/ByteBound.h"
+#include "harness/output/WriteCounts.h"
+#include "harness/pty/PtyChild.h"
+#include "harness/pty/VtScreen.h"
 
 namespace thymewise::bench {
 

@@ -8,7 +8,7 @@
 #include "console/StartupError.h"
 #include "console/Terminal.h"
 #include "console/TerminalOwner.h"
-#include "console/keys/ConsoleKeyEvents.h"
+#include "console/windows/ConsoleKeyEvents.h"
 #include "console/windows/TerminalOwnerWindows.h"
 #include "console/windows/WindowsScreen.h"
 

@@ -6,7 +6,7 @@
 #include "ailments/AilmentList.h"
 #include "ailments/AilmentTable.h"
 #include "ailments/RemedyPage.h"
-#include "tests/ailments/Screens.h"
+#include "harness/screens/AilmentScreens.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 

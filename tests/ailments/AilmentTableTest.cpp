@@ -4,7 +4,7 @@
 
 #include "ailments/AilmentList.h"
 #include "ailments/AilmentTable.h"
-#include "tests/ailments/Screens.h"
+#include "harness/screens/AilmentScreens.h"
 
 namespace thymewise {
 namespace {

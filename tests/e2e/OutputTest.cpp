@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
+#include "harness/output/ByteBound.h"
+#include "harness/output/WriteCounts.h"
+#include "harness/screens/AilmentScreens.h"
+#include "harness/screens/FlowScreens.h"
+#include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
-#include "tests/ailments/Screens.h"
 #include "tests/e2e/ProgramSteps.h"
-#include "tests/flow/Screens.h"
-#include "tests/herbs/Screens.h"
-#include "tests/support/output/ByteBound.h"
-#include "tests/support/output/WriteCounts.h"
 
 // What the program sends its terminal for each screen change, counted from inside it: one
 // write() a change, never much more than the change needs.

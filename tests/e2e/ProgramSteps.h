@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "tests/ailments/Screens.h"
-#include "tests/flow/Screens.h"
+#include "harness/pty/PtySession.h"
+#include "harness/screens/AilmentScreens.h"
+#include "harness/screens/FlowScreens.h"
+#include "harness/screens/ScreenRows.h"
 #include "tests/support/ScratchDir.h"
-#include "tests/support/ScreenRows.h"
-#include "tests/support/pty/PtySession.h"
 
 // The real program driven in a pseudo-terminal: how it is started, walked to its screens
 // and checked.

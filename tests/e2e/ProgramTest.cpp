@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "tests/ailments/Screens.h"
+#include "harness/screens/AilmentScreens.h"
+#include "harness/screens/FlowScreens.h"
+#include "harness/screens/HerbScreens.h"
 #include "tests/e2e/ProgramSteps.h"
-#include "tests/flow/Screens.h"
-#include "tests/herbs/Screens.h"
 #include "tests/support/ScratchDir.h"
 
 namespace thymewise::e2e {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
-#include "tests/ailments/Screens.h"
+#include "harness/screens/AilmentScreens.h"
+#include "harness/screens/FlowScreens.h"
+#include "harness/screens/HerbScreens.h"
 #include "tests/e2e/ProgramSteps.h"
-#include "tests/flow/Screens.h"
-#include "tests/herbs/Screens.h"
 
 namespace thymewise::e2e {
 namespace {

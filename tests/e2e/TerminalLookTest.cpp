@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "harness/screens/FlowScreens.h"
 #include "tests/e2e/ProgramSteps.h"
-#include "tests/flow/Screens.h"
 #include "tests/support/ScratchDir.h"
 
 namespace thymewise::e2e {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/OpeningScreens.h"
-#include "tests/flow/Screens.h"
+#include "harness/screens/FlowScreens.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/ScreenLoop.h"
-#include "tests/ailments/Screens.h"
-#include "tests/flow/Screens.h"
-#include "tests/herbs/Screens.h"
+#include "harness/screens/AilmentScreens.h"
+#include "harness/screens/FlowScreens.h"
+#include "harness/screens/HerbScreens.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "harness/screens/HerbScreens.h"
 #include "herbs/HerbList.h"
 #include "herbs/HerbPage.h"
 #include "herbs/HerbTable.h"
-#include "tests/herbs/Screens.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "harness/pty/PtySession.h"
 #include "tests/lookup/ProgramRun.h"
-#include "tests/support/pty/PtySession.h"
 
 namespace thymewise::testing {
 namespace {

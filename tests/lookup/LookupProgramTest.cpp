@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
+#include "harness/screens/AilmentScreens.h"
 #include "herbs/HerbTable.h"
+#include "kit/Names.h"
 #include "lookup/Answers.h"
-#include "lookup/Names.h"
-#include "tests/ailments/Screens.h"
 #include "tests/lookup/ProgramRun.h"
 
 namespace thymewise::testing {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "harness/screens/FlowScreens.h"
 #include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "lookup/EditDistance.h"
-#include "tests/flow/Screens.h"
 
 namespace thymewise {
 namespace {

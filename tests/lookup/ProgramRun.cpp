@@ -13,7 +13,7 @@
 #include <climits>
 #include <csignal>
 
-#include "tests/support/pty/ChildEnvironment.h"
+#include "harness/pty/ChildEnvironment.h"
 
 namespace thymewise::testing {
 

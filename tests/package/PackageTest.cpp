@@ -14,10 +14,10 @@
 #include <system_error>
 #include <vector>
 
-#include "tests/flow/Screens.h"
+#include "harness/pty/PtySession.h"
+#include "harness/screens/FlowScreens.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScreenMatch.h"
-#include "tests/support/pty/PtySession.h"
 
 namespace thymewise::e2e {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/display/Display.h"
-#include "tests/support/ScreenRows.h"
+#include "harness/screens/ScreenRows.h"
 
 namespace thymewise::testing {
 

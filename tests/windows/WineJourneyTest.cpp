@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
+#include "harness/pty/PtySession.h"
+#include "harness/screens/AilmentScreens.h"
+#include "harness/screens/FlowScreens.h"
+#include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
-#include "tests/ailments/Screens.h"
 #include "tests/e2e/ProgramSteps.h"
-#include "tests/flow/Screens.h"
-#include "tests/herbs/Screens.h"
 #include "tests/lookup/ProgramRun.h"
-#include "tests/support/pty/PtySession.h"
 
 namespace thymewise::e2e {
 namespace {

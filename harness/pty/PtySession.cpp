@@ -1,0 +1,156 @@
+#include "harness/pty/PtySession.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+namespace thymewise::pty {
+
+namespace {
+
+int millisUntil(Clock::time_point deadline) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX));
+}
+
+std::vector<std::string> checked(std::vector<std::string> argv) {
+    if (argv.empty()) throw std::invalid_argument("PtySession: no program");
+    return argv;
+}
+
+}  // namespace
+
+PtySession::PtySession(std::vector<std::string> argv) : PtySession(std::move(argv), Options{}) {}
+
+PtySession::PtySession(std::vector<std::string> argv, Options options)
+    : screen_(options.rows, options.cols),
+      child_(checked(std::move(argv)), options.rows, options.cols, options.env),
+      awaitsRawModes_(options.firstKeyWaitsForRawModes),
+      readyLimit_(options.readyLimit) {
+    screen_.answerPositions(options.positions);
+}
+
+void PtySession::send(std::string_view bytes) {
+    if (awaitsRawModes_) awaitRawModes();
+    awaitsRawModes_ = false;
+    writeAll(bytes);
+    flushAnswers();
+}
+
+// A change of modes makes no output, so the modes are looked at each slice.
+void PtySession::awaitRawModes() {
+    const auto deadline = Clock::now() + readyLimit_;
+    while (!child_.readsKeysRaw()) {
+        if (child_.hungUp() || Clock::now() >= deadline)
+            throw std::runtime_error(
+                "PtySession: the terminal still echoes or edits lines, so the program is not "
+                "ready for keys; it shows:\n" +
+                screen());
+        waitSlice(deadline);
+    }
+}
+
+void PtySession::writeAll(std::string_view bytes) {
+    child_.send(bytes, [this] { readChunk(Clock::now()); });
+}
+
+bool PtySession::sendAndWaitUntilRead(std::string_view bytes, Millis timeout) {
+    const unsigned long long wanted = child_.bytesReadByChild() + bytes.size();
+    send(bytes);
+    const auto deadline = Clock::now() + timeout;
+    while (child_.bytesReadByChild() < wanted) {
+        if (Clock::now() >= deadline) return false;
+        waitSlice(deadline);  // whatever it shows meanwhile is taken in
+    }
+    return true;
+}
+
+void PtySession::waitSlice(Clock::time_point deadline) {
+    const auto slice = std::min(Clock::now() + Millis(10), deadline);
+    if (child_.hungUp()) {
+        std::this_thread::sleep_until(slice);
+    } else {
+        readAndAnswer(slice);
+    }
+}
+
+void PtySession::flushAnswers() {
+    for (std::string pending = screen_.takeAnswers(); !pending.empty();
+         pending = screen_.takeAnswers()) {
+        if (child_.hungUp()) return;
+        writeAll(pending);
+    }
+}
+
+std::size_t PtySession::readChunk(Clock::time_point deadline) {
+    while (!child_.hungUp()) {
+        pollfd fd{child_.master(), POLLIN, 0};
+        const int ready = poll(&fd, 1, millisUntil(deadline));
+        if (ready < 0 && errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "poll the terminal");
+        if (ready > 0) {
+            const std::size_t had = output_.size();
+            if (child_.readAvailable(output_) > 0) {
+                const std::string_view fresh = std::string_view(output_).substr(had);
+                screen_.feed(fresh);
+                return fresh.size();
+            }
+        }
+        if (Clock::now() >= deadline) break;
+    }
+    return 0;
+}
+
+std::size_t PtySession::readAndAnswer(Clock::time_point deadline) {
+    const std::size_t n = readChunk(deadline);
+    flushAnswers();
+    return n;
+}
+
+bool PtySession::waitFor(const std::function<bool()>& done, Millis timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!done()) {
+        if (child_.hungUp() || Clock::now() >= deadline) return false;
+        readAndAnswer(deadline);
+    }
+    return true;
+}
+
+bool PtySession::waitForText(std::string_view text, Millis timeout) {
+    return waitFor([&] { return contains(text); }, timeout);
+}
+
+bool PtySession::waitForStable(Millis quiet, Millis timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!child_.hungUp()) {
+        const auto quietEnd = Clock::now() + quiet;
+        if (quietEnd > deadline) return false;
+        if (readAndAnswer(quietEnd) == 0) return true;
+    }
+    return true;
+}
+
+std::optional<ExitResult> PtySession::waitForExit(Millis timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!child_.reap()) {
+        if (Clock::now() >= deadline) return std::nullopt;
+        waitSlice(deadline);
+    }
+    // What the child wrote last may still be on its way; the terminal hangs up once it has
+    // been read and nobody holds the other side.
+    const auto drainEnd = Clock::now() + defaultTimeout;
+    while (!child_.hungUp() && Clock::now() < drainEnd) readAndAnswer(drainEnd);
+    return child_.exitResult();
+}
+
+void PtySession::resize(int rows, int cols) {
+    screen_.resize(rows, cols);
+    child_.resize(rows, cols);
+}
+
+}  // namespace thymewise::pty

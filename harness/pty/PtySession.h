@@ -1,0 +1,94 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "harness/pty/PtyChild.h"
+#include "harness/pty/VtScreen.h"
+
+namespace thymewise::pty {
+
+// A program on its pseudo-terminal with the terminal emulated, driven by waiting for
+// what the screen shows.
+class PtySession {
+public:
+    using Millis = std::chrono::milliseconds;
+    static constexpr Millis defaultTimeout{5000};
+    static constexpr Millis defaultQuiet{100};
+
+    struct Options {
+        int rows = 25;
+        int cols = 80;
+        // Changes to terminalEnvironment(): NAME=VALUE sets a variable; a bare NAME removes it.
+        std::vector<std::string> env;
+        // The first key waits, up to readyLimit, until the program has turned the terminal's
+        // echo and line editing off, as a program that reads keys does before it takes one:
+        // a key sent sooner is echoed by the terminal itself. Off for programs that read lines.
+        bool firstKeyWaitsForRawModes = true;
+        Millis readyLimit{60000};
+        PositionAnswers positions = PositionAnswers::Narrow;
+    };
+
+    explicit PtySession(std::vector<std::string> argv);
+    PtySession(std::vector<std::string> argv, Options options);
+
+    // Writes everything, reading output meanwhile so that a child busy writing cannot block us.
+    // The first key waits for the program's modes (see Options); it throws when they never come.
+    void send(std::string_view bytes);
+    // Sends, then waits until the child has read every byte: for keys that show nothing.
+    bool sendAndWaitUntilRead(std::string_view bytes, Millis timeout = defaultTimeout);
+    bool waitFor(const std::function<bool()>& done, Millis timeout = defaultTimeout);
+    bool waitForText(std::string_view text, Millis timeout = defaultTimeout);  // within one row
+    // True once no output has arrived for quiet (or none can arrive any more): only where
+    // nothing the program shows can say it is done, as each use says.
+    bool waitForStable(Millis quiet = defaultQuiet, Millis timeout = defaultTimeout);
+
+    const VtScreen& terminal() const { return screen_; }
+    std::vector<std::string> rows() const { return screen_.rows(); }
+    std::string row(int row) const { return screen_.row(row); }
+    std::string screen() const { return screen_.text(); }  // for failure messages
+    bool contains(std::string_view text) const { return screen_.contains(text); }
+    std::pair<int, int> cursor() const { return screen_.cursor(); }
+    int cellsNotIn(int foreground, int background) const {
+        return screen_.cellsNotIn(foreground, background);
+    }
+    std::vector<std::pair<int, int>> reversedCells() const { return screen_.reversedCells(); }
+    bool cursorVisible() const { return screen_.cursorVisible(); }
+    int bells() const { return screen_.bells(); }
+    bool altScreen() const { return screen_.altScreen(); }
+    std::size_t bytesReceived() const { return output_.size(); }
+    const std::string& output() const { return output_; }  // every byte the child wrote
+
+    // Reaps the child, then reads what it left behind until the terminal hangs up (or, when a
+    // helper that outlived it holds the terminal, for at most defaultTimeout); nullopt if it
+    // is still running.
+    std::optional<ExitResult> waitForExit(Millis timeout = defaultTimeout);
+    void resize(int rows, int cols);
+    void closeMaster() { child_.closeMaster(); }
+    void signal(int sig) { child_.signal(sig); }
+    pid_t pid() const { return child_.pid(); }
+    std::string termiosSnapshot() const { return child_.termiosSnapshot(); }
+
+private:
+    std::size_t readChunk(Clock::time_point deadline);
+    std::size_t readAndAnswer(Clock::time_point deadline);
+    void writeAll(std::string_view bytes);
+    void flushAnswers();
+    void awaitRawModes();
+    // Reads output for a slice, or only lets the slice pass once none can come.
+    void waitSlice(Clock::time_point deadline);
+
+    VtScreen screen_;
+    PtyChild child_;
+    std::string output_;
+    bool awaitsRawModes_;
+    Millis readyLimit_;
+};
+
+}  // namespace thymewise::pty

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "harness/screens/ScreenRows.h"
+
+namespace thymewise::testing {
+
+// The opening screens and the main menu as a user sees them.
+
+inline const std::vector<std::string> titleScreen = {
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "               ══════════════════════════════════════════════════",
+    "                               Thymewise Remedia",
+    "                               ----- HERBS -----",
+    "               ══════════════════════════════════════════════════",
+    "",
+    "                               Thymewise Press",
+    "                                   Box 217",
+    "                              Marjoram, VT 05001",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "                          Press Any Key To Continue",
+    "",
+    "",
+    "",
+};
+
+// The framed notice.
+inline const std::vector<std::string> noticeScreen = [] {
+    std::vector<std::string> rows = framedScreen();
+    const char* const lines[] = {
+        "This program is not intended to replace the services of a physician.",
+        "A physician should be consulted when an ailment logically requires his",
+        "services.",
+        "",
+        "These herbs can be purchased at any natural food store or health food store",
+        "and anyone with an ailment would do well to use some of the herbs mentioned.",
+        "",
+        "If this program is helpful to you, any donation sent will be appreciated.",
+    };
+    int row = 3;
+    for (const char* line : lines) overlay(rows, row++, 3, line);
+    overlay(rows, 12, 32, "Thymewise Press");
+    overlay(rows, 13, 36, "Box 217");
+    overlay(rows, 14, 31, "Marjoram, VT 05001");
+    overlay(rows, 20, 27, "Press Any Key To Continue");
+    return rows;
+}();
+
+inline const std::vector<std::string> mainMenuScreen = {
+    "",
+    "",
+    "",
+    "               ──────────────────────────────────────────────────",
+    "                              ----- HERBS -----",
+    "                                     and",
+    "                            The Ailments They Cure",
+    "               ──────────────────────────────────────────────────",
+    "",
+    "",
+    "                             Press <H> for Herbs",
+    "                             Press <A> for Ailments",
+    "                             Press <ESC> to Exit",
+    "",
+    "",
+    "               ──────────────────────────────────────────────────",
+    "                             ----- AILMENTS -----",
+    "                                     and",
+    "                            The Herbs To Cure Them",
+    "               ──────────────────────────────────────────────────",
+    "",
+    "",
+    "",
+    "",
+    "",
+};
+
+}  // namespace thymewise::testing

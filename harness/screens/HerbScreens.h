@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "harness/screens/ScreenRows.h"
+#include "herbs/HerbTable.h"
+
+namespace thymewise::testing {
+
+// The herb list with its prompt on the frame's bottom edge, before anything is typed.
+inline const std::vector<std::string> herbListScreen = {
+    "╔══════════════════  Select An Herb And See What It Heals  ════════════════════╗",
+    "║                                                                              ║",
+    "║     1.Alfalfa        18.Aloe           35.Anise          52.Apple            ║",
+    "║     2.Basil          19.Basswood       36.Bay            53.Bearberry        ║",
+    "║     3.Beech          20.Birch          37.Blackberry     54.Borage           ║",
+    "║     4.Burdock        21.Butternut      38.Cabbage        55.Calendula        ║",
+    "║     5.Caraway        22.Catnip         39.Cayenne        56.Chamomile        ║",
+    "║     6.Chickweed      23.Chicory        40.Red Clover     57.Comfrey          ║",
+    "║     7.Corn           24.Dandelion      41.Dill           58.Dock             ║",
+    "║     8.Echinacea      25.Elder          42.Elecampane     59.Eucalyptus       ║",
+    "║     9.Fennel         26.Garlic         43.Ginger         60.Ginseng          ║",
+    "║    10.Goldenseal     27.Gravelroot     44.Holy Thistle   61.Horehound        ║",
+    "║    11.Horseradish    28.Horsetail      45.Hyssop         62.Lavender         ║",
+    "║    12.Lemon Balm     29.Licorice       46.Marjoram       63.Mint             ║",
+    "║    13.Mugwort        30.Mullein        47.Mustard        64.Nettle           ║",
+    "║    14.Oak            31.Onion          48.Oregon Grape   65.Parsley          ║",
+    "║    15.Pennyroyal     32.Peony          49.Plantain       66.Poplar           ║",
+    "║    16.Raspberry      33.Rosemary       50.Sage           67.Slippery Elm     ║",
+    "║    17.Tarragon       34.Thyme          51.Watercress     68.Exit Program     ║",
+    "║                                                                              ║",
+    "║                                                                              ║",
+    "╚═════════════════════════════  Your Selection  ? ═════════════════════════════╝",
+    "",
+    "",
+    "",
+};
+
+// The framed page of one herb.
+inline std::vector<std::string> herbPageScreen(const HerbEntry& entry) {
+    std::vector<std::string> rows = framedScreen();
+    overlay(rows, 3, entry.titleColumn, std::string(entry.title));
+    for (const NoteLine& line : entry.noteLines())
+        overlay(rows, line.row, line.column, std::string(line.text));
+    overlay(rows, 20, 27, "Press Any Key To Continue");
+    return rows;
+}
+
+}  // namespace thymewise::testing

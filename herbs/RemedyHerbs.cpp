@@ -1,0 +1,108 @@
+#include "herbs/RemedyHerbs.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "herbs/HerbCautions.h"
+#include "herbs/HerbFinder.h"
+#include "kit/Names.h"
+
+namespace thymewise {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> joiningWords = {"and", "or", "with"};
+
+std::vector<std::string_view> itemsOf(std::string_view herbsText) {
+    std::vector<std::string_view> items;
+    std::size_t start = 0;
+    const auto close = [&](std::size_t end) {
+        std::string_view item = trimBlanks(herbsText.substr(start, end - start));
+        if (item.ends_with('.')) item = trimBlanks(item.substr(0, item.size() - 1));
+        if (!item.empty()) items.push_back(item);
+    };
+    for (std::size_t i = 0; i < herbsText.size(); ++i) {
+        if (herbsText[i] == ',') {
+            close(i);
+            start = i + 1;
+            continue;
+        }
+        for (std::string_view word : joiningWords) {
+            const std::size_t end = i + 1 + word.size();
+            if (herbsText[i] == ' ' && herbsText.substr(i + 1, word.size()) == word &&
+                end < herbsText.size() && herbsText[end] == ' ') {
+                close(i);
+                start = end;
+            }
+        }
+    }
+    close(herbsText.size());
+    return items;
+}
+
+std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items) {
+    std::vector<const HerbEntry*> herbs;
+    const auto link = [&](const HerbEntry& herb) {
+        if (std::find(herbs.begin(), herbs.end(), &herb) == herbs.end()) herbs.push_back(&herb);
+    };
+    for (std::string_view item : items) {
+        for (const HerbEntry& herb : herbTable)
+            if (namedAtEitherEnd(item, herb.listLabel)) link(herb);
+        for (const OtherName& other : herbFinder.otherNames) {
+            if (!namedAtEitherEnd(item, other.name)) continue;
+            for (int number : other.numbers)
+                if (number != 0) link(herbTable[number - 1]);
+        }
+    }
+    return herbs;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Where the text first names the spelling as whole words, or npos.
+std::size_t firstWholeWords(std::string_view text, std::string_view spelling) {
+    for (std::size_t at = 0; at + spelling.size() <= text.size(); ++at) {
+        const std::size_t end = at + spelling.size();
+        if ((at == 0 || !isNameCharacter(text[at - 1])) &&
+            (end == text.size() || !isNameCharacter(text[end])) &&
+            sameLetters(text.substr(at, spelling.size()), spelling))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t firstNamed(std::string_view text, const HerbCaution& caution) {
+    std::size_t first = std::string_view::npos;
+    for (std::string_view spelling : caution.spellings)
+        if (!spelling.empty()) first = std::min(first, firstWholeWords(text, spelling));
+    return first;
+}
+
+std::vector<std::string_view> cautionsOf(std::string_view herbsText) {
+    std::vector<std::pair<std::size_t, std::string_view>> named;
+    for (const HerbCaution& caution : herbCautions) {
+        const std::size_t at = firstNamed(herbsText, caution);
+        if (at != std::string_view::npos) named.emplace_back(at, caution.text);
+    }
+    std::sort(named.begin(), named.end());
+    std::vector<std::string_view> texts;
+    for (const auto& [at, text] : named) texts.push_back(text);
+    return texts;
+}
+
+}  // namespace
+
+RemedyHerbs remedyHerbs(std::string_view herbsText) {
+    std::vector<std::string_view> items = itemsOf(herbsText);
+    std::vector<const HerbEntry*> pages = pagesOf(items);
+    return {std::move(items), std::move(pages), cautionsOf(herbsText)};
+}
+
+}  // namespace thymewise

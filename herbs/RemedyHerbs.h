@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "herbs/HerbTable.h"
+
+namespace thymewise {
+
+// What a remedy's herbs text names, found once for its page and for its look-up.
+struct RemedyHerbs {
+    // Split at commas and at the joining words "and", "or" and "with", a closing full stop
+    // dropped ("Comfrey with Foenugreek" -> Comfrey, Foenugreek).
+    std::vector<std::string_view> items;
+    // The herbs that have a page, in the order the text names them, each once: an item names
+    // a herb when its first or last words are the herb's name or one of its other names
+    // (namedAtEitherEnd; "Uva Ursi" is Bearberry).
+    std::vector<const HerbEntry*> pages;
+    // The cautions of the herbs it names, in the order it first names them, each once. A
+    // spelling counts only as whole words, in any case: "Comfrey" in "Comfrey Root", not
+    // "Kelp" in "Kelpie".
+    std::vector<std::string_view> cautions;
+};
+
+RemedyHerbs remedyHerbs(std::string_view herbsText);
+
+}  // namespace thymewise

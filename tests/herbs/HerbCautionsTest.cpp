@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "herbs/HerbCautions.h"
+#include "herbs/RemedyHerbs.h"
+
+namespace thymewise {
+namespace {
+
+// The caution of the row that spells a herb so.
+std::string_view cautionOf(std::string_view spelling) {
+    for (const HerbCaution& caution : herbCautions)
+        for (std::string_view each : caution.spellings)
+            if (each == spelling) return caution.text;
+    ADD_FAILURE() << "no caution spells " << spelling;
+    return {};
+}
+
+TEST(HerbCautions, AHerbIsNamedByWholeWordsOnceInTheOrderTheTextNamesIt) {
+    struct Case {
+        std::string_view herbsText;
+        std::vector<std::string_view> spellings;
+    };
+    for (const Case& c : {
+             Case{"Uva Ursi, Dandelion, Yellow Dock, Blue Cohosh, Hops",
+                  {"Uva Ursi", "Blue Cohosh"}},
+             Case{"Black Cohosh, Rosemary", {"Black Cohosh"}},
+             Case{"Comfrey Root, Golden Seal, Comfrey", {"Comfrey", "Golden Seal"}},
+             Case{"Kelp, Chapparral, Misletoe", {"Kelp", "Chapparral", "Misletoe"}},
+             Case{"comfrey root and LOBELLA", {"Comfrey", "Lobella"}},
+             Case{"Licorice Root.", {"Licorice"}},
+             Case{"Gotu Kola, Fo-Ti-Teng", {"Fo-Ti-Teng"}},
+             Case{"Kelpie, Garlicky Catnips, Sassafrasses", {}},
+             Case{"Juice from Red Potatoes", {}},
+         }) {
+        std::vector<std::string_view> expected;
+        for (std::string_view spelling : c.spellings) expected.push_back(cautionOf(spelling));
+        EXPECT_EQ(remedyHerbs(c.herbsText).cautions, expected) << c.herbsText;
+    }
+}
+
+TEST(HerbCautions, EveryCautionIsOneSentenceThatSaysSo) {
+    for (const HerbCaution& caution : herbCautions) {
+        EXPECT_TRUE(caution.text.starts_with("Caution: ")) << caution.text;
+        EXPECT_TRUE(caution.text.ends_with(".")) << caution.text;
+        EXPECT_FALSE(caution.spellings.front().empty()) << caution.text;
+    }
+}
+
+}  // namespace
+}  // namespace thymewise
