@@ -90,6 +90,35 @@ function serve(folder, under) {
   })));
 }
 
+// Pasting as the browser does after Ctrl-V: its clipboard is not open to a headless test, so
+// the paste event is made here with the text.
+async function paste(page, text) {
+  await page.evaluate((pasted) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  }, text);
+}
+
+// A paste of `size` characters for the ailment list: answers off the list (refused), and
+// now and then the number of a remedy page and the line break that ends its pause; the line
+// breaks in front are empty answers, refused too; the list's exit number last, back to the
+// menu.
+function longPaste(size, ailment) {
+  const refused = ['99\n', '0\n', '71\n', '6.5\n'];
+  const visit = `${ailment}\n\n`;
+  const end = '70\n';
+  const parts = [];
+  let length = end.length;
+  for (let i = 0; ; ++i) {
+    const part = i % 1024 === 1023 ? visit : refused[i % refused.length];
+    if (length + part.length > size) break;
+    parts.push(part);
+    length += part.length;
+  }
+  return '\n'.repeat(size - length) + parts.join('') + end;
+}
+
 // The screens the other tests hold, from the tool that prints them.
 function loadScreens(tool) {
   return JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
@@ -109,4 +138,6 @@ function run(main) {
   });
 }
 
-module.exports = { launch, loadScreens, pageRows, rowDifferences, run, serve, step, waitForScreen };
+module.exports = {
+  launch, loadScreens, longPaste, pageRows, paste, rowDifferences, run, serve, step, waitForScreen,
+};

@@ -5,7 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { launch, loadScreens, run, serve, step, waitForScreen } = require('./browser');
+const { launch, loadScreens, paste, run, serve, step, waitForScreen } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
 const screens = loadScreens(tool);
@@ -27,16 +27,6 @@ const ended = (page) => page.evaluate(() => document.body.classList.contains('en
 async function enter(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
-}
-
-// Pasting as the browser does after Ctrl-V: its clipboard is not open to a headless test, so
-// the paste event is made here with the text.
-async function paste(page, text) {
-  await page.evaluate((pasted) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', pasted);
-    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
-  }, text);
 }
 
 async function journey(page) {
@@ -156,6 +146,8 @@ async function main() {
       await step('served over HTTP', async () => {
         await page.goto(server.url);
         await waitForScreen(page, screens.title, 'title');
+        // The site stays up until the page's worker has kept its files.
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       });
     } finally {
       await server.close();

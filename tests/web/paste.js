@@ -1,34 +1,16 @@
-// A paste of 1 MB at the ailment list: digits and line breaks that open remedy pages, refuse
-// answers and end with the list's exit number. It is taken whole and in order, the page goes
+// A paste of 1 MB at the ailment list: digits and line breaks that refuse answers, open
+// remedy pages and end with the list's exit number. It is taken whole and in order, the page goes
 // on painting while it is taken, and the keys typed after it come after it.
 // Usage: node paste.js WEB_SCREENS_TOOL PAGE
 'use strict';
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { launch, loadScreens, run, step, waitForScreen } = require('./browser');
+const { launch, loadScreens, longPaste, paste, run, step, waitForScreen } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
 const screens = loadScreens(tool);
 const pageUrl = pathToFileURL(path.resolve(pageFile)).href;
 const size = 1 << 20;
-
-// Each block refuses 99 (out of the list) and opens a remedy page, whose pause the last line
-// break ends; the line breaks in front are empty answers, refused. Then the exit number.
-function pastedText(ailment) {
-  const block = `99\n${ailment}\n\n`;
-  const end = '70\n';
-  const blocks = Math.floor((size - end.length) / block.length);
-  return '\n'.repeat(size - end.length - blocks * block.length) + block.repeat(blocks) + end;
-}
-
-// Pasting as the browser does after Ctrl-V; a headless test cannot reach the clipboard.
-async function paste(page, text) {
-  await page.evaluate((pasted) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', pasted);
-    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
-  }, text);
-}
 
 // Each frame the page paints, with the count of keys taken as last shown.
 function recordFrames() {
@@ -57,7 +39,7 @@ async function main() {
     await page.keyboard.press('a');
     await waitForScreen(page, screens.ailmentList, 'ailment list');
     const before = await keysTaken(page);
-    const text = pastedText(screens.ailmentNumber);
+    const text = longPaste(size, screens.ailmentNumber);
     const typedAfter = `h${screens.herbNumber}`;
     await step('the paste taken whole and in order, back at the menu; the keys typed after it, after it', async () => {
       await paste(page, text);
