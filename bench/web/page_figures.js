@@ -89,6 +89,12 @@ async function waitingCost(context, url, seconds) {
   return { menu, prompt };
 }
 
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
 // A 1 MB paste at the ailment list: the seconds until the menu shows, and the longest time
 // between two frames the page painted while it was taken.
 async function pasteCost(context, url) {
@@ -97,6 +103,7 @@ async function pasteCost(context, url) {
     window.painted = [];
     const frame = (time) => { window.painted.push(time); requestAnimationFrame(frame); };
     requestAnimationFrame(frame);
+    document.addEventListener('paste', () => { window.pasted = performance.now(); });
   });
   await page.goto(url);
   await waitForScreen(page, title, 'title');
@@ -105,22 +112,19 @@ async function pasteCost(context, url) {
   await waitForScreen(page, screens.menu, 'menu');
   await page.keyboard.press('a');
   await waitForScreen(page, screens.ailmentList, 'ailment list');
-  const start = await page.evaluate(() => performance.now());
+  // From the paste event: the browser's own delivery of the text comes before it.
   await paste(page, longPaste(1 << 20, screens.ailmentNumber));
+  const start = await page.evaluate(() => window.pasted);
   await waitForScreen(page, screens.menu, 'menu', 300000);
   const end = await page.evaluate(() => performance.now());
-  const frames = (await page.evaluate(() => window.painted)).filter((time) => time >= start && time <= end);
-  let gap = 0;
-  for (let i = 1; i < frames.length; ++i) gap = Math.max(gap, frames[i] - frames[i - 1]);
+  const frames = [start].concat((await page.evaluate(() => window.painted)).filter((time) => time >= start && time <= end));
+  const gaps = frames.slice(1).map((time, i) => time - frames[i]);
   await page.close();
-  return { seconds: (end - start) / 1000, gap, frames: frames.length };
+  return {
+    seconds: (end - start) / 1000, frames: gaps.length, gap: Math.max(...gaps), median: median(gaps),
+    long: gaps.filter((gap) => gap > 100).length,
+  };
 }
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // Each page timed `runs` times, taking turns, the first of each turn changing, after one of
 // each to warm the browser's caches.
@@ -197,7 +201,9 @@ async function main() {
   console.log('|---|---:|');
   console.log(`| seconds to the menu | ${pasted.seconds.toFixed(1)} |`);
   console.log(`| frames painted meanwhile | ${pasted.frames} |`);
+  console.log(`| median ms between two frames | ${pasted.median.toFixed(0)} |`);
   console.log(`| longest ms between two frames | ${pasted.gap.toFixed(0)} |`);
+  console.log(`| frames more than 100 ms after the one before | ${pasted.long} |`);
   console.log();
   const verdict = (ok) => (ok ? 'PASS' : 'FAIL');
   console.log(`Above the floor: ${above.toFixed(1)} ms (goal: at most 100) ${verdict(above <= 100)}`);

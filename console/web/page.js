@@ -261,7 +261,8 @@ var thymewisePage = (function () {
 
   // ---- Turns ----
 
-  // The program's turn comes back in a task of its own, after any frame the browser has due.
+  // The program's turn comes back in a task of its own after the next frame is painted; at
+  // once while the page is hidden, when nothing is painted.
   var turns = new MessageChannel();
   var resumeProgram = null;
   turns.port1.onmessage = function () {
@@ -269,6 +270,10 @@ var thymewisePage = (function () {
     resumeProgram = null;
     if (resume) resume();
   };
+  var giveTurnBack = function () { if (resumeProgram) turns.port2.postMessage(null); };
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) giveTurnBack();
+  });
 
   // Browsers let a page make sound only after the user has pressed something on it.
   function beep() {
@@ -315,7 +320,8 @@ var thymewisePage = (function () {
     pause: function () {
       return new Promise(function (resolve) {
         resumeProgram = resolve;
-        turns.port2.postMessage(null);
+        if (document.hidden) giveTurnBack();
+        else requestAnimationFrame(giveTurnBack);
       });
     },
     show: function (text, cursorRow, cursorColumn, form) {
