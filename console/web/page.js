@@ -160,9 +160,9 @@ var thymewisePage = (function () {
 
   // ---- Layout ----
 
-  // The largest whole font size at which all 80 x 25 cells fit the window, the on-screen keys
-  // under the grid or, where that gives a larger one, beside it. A phone held upright whose
-  // cells would be too small to read is asked to turn.
+  // The largest font size in whole pixels of the screen at which all 80 x 25 cells fit the
+  // window, the on-screen keys under the grid or, where that gives a larger one, beside it. A
+  // phone held upright whose cells would be too small to read is asked to turn.
   function fit() {
     var probe = byId('probe');
     var cell = probe.getBoundingClientRect().width / columns / 100;  // a cell's width per px of font
@@ -170,9 +170,12 @@ var thymewisePage = (function () {
     var height = document.documentElement.clientHeight;
     var side = byId('side');
     var touch = body.classList.contains('touch');
+    var margin = touch ? 8 : 16;  // a phone's every pixel counts
+    var pixel = window.devicePixelRatio || 1;
+    var whole = function (size) { return Math.floor(size * pixel) / pixel; };
     var under = function () {
       var taken = side.getBoundingClientRect().height + byId('turn').getBoundingClientRect().height;
-      return Math.floor(Math.min((width - 16) / (columns * cell), (height - taken - 24) / rows));
+      return whole(Math.min((width - margin) / (columns * cell), (height - taken - margin - 8) / rows));
     };
     var setSize = function (size) {
       document.documentElement.style.setProperty('--cell', Math.max(6, size) + 'px');
@@ -181,8 +184,8 @@ var thymewisePage = (function () {
     var size = under();
     if (touch) {
       body.classList.add('beside');
-      var beside = Math.floor(Math.min((width - side.getBoundingClientRect().width - 24) / (columns * cell),
-                                       (height - 16) / rows));
+      var beside = whole(Math.min((width - side.getBoundingClientRect().width - margin - 8) / (columns * cell),
+                                  (height - margin) / rows));
       if (beside > size) size = beside;
       else body.classList.remove('beside');
     }

@@ -102,6 +102,7 @@ function layout() {
   const viewport = document.querySelector('meta[name=viewport]').content;
   return {
     font: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+    widthTaken: screen.width / width,
     widened: window.innerWidth !== width || document.documentElement.scrollWidth > width ||
       window.visualViewport.scale !== 1,
     inside: screen.left >= 0 && screen.top >= 0 && screen.right <= width && screen.bottom <= height,
@@ -139,6 +140,7 @@ async function fitsEveryPhone(page) {
       if (shown.turn !== (tooSmall && height > width))
         faults.push(`the page ${shown.turn ? 'asks' : 'does not ask'} to turn the phone at a ${shown.font} px font`);
       if (width > height && shown.font < sidewaysFont) faults.push(`held sideways the font is ${shown.font} px`);
+      if (height > width && shown.widthTaken < 0.9) faults.push(`upright the grid takes ${shown.widthTaken} of the width`);
       if (faults.length) throw new Error(`${where}: ${faults.join('; ')}`);
     }
   }
