@@ -1,22 +1,19 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "ailments/AilmentTable.h"
 #include "console/Console.h"
 
 namespace thymewise {
 
+// The cautions of the herbs a remedy names stand in the free rows between its herbs and the
+// continue line, one to a row, from the heading's column to the frame: each caution is written
+// to fit one row, and every remedy's cautions fit these rows (the tests hold both true).
+inline constexpr int remedyCautionFirstRow = 14;
+inline constexpr int remedyCautionLastRow = 19;
+inline constexpr int remedyCautionColumn = 8;
+inline constexpr int remedyCautionWidth = 79 - remedyCautionColumn + 1;
+
 // The framed page of herbs that might help with one ailment; returns after a key.
 void showRemedyPage(Console& console, const AilmentEntry& entry);
-
-// The cautions set in at most maxLines lines of width characters: each begins a line, or
-// follows the one before on its last line, two blanks after it, when it fits there whole.
-// When that takes too many lines they run on as one paragraph; lines beyond maxLines are left out.
-std::vector<std::string> cautionLines(std::span<const std::string_view> cautions, std::size_t width,
-                                      std::size_t maxLines);
 
 }  // namespace thymewise

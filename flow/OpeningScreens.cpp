@@ -45,6 +45,9 @@ ScreenId showNoticeScreen(Console& console) {
     printLineAt(console, 10, 3,
                 "If this program is helpful to you, any donation sent will be appreciated.");
     printPublisher(console, 12);
+    // The notice above was written before some of these herbs were found to do harm.
+    printLineAt(console, 17, 3,
+                "Some herbs are now known to harm: read cautions; ask a doctor or pharmacist.");
     waitForAnyKey(console, 20);
     return ScreenId::MainMenu;
 }

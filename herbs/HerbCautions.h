@@ -7,10 +7,13 @@
 namespace thymewise {
 
 // A herb that the remedies name and that is now held unsafe, or unsafe for some, with the
-// caution a reader should meet wherever a remedy names it.
+// caution a reader should meet wherever a remedy names it, and on the herb's own page when it
+// has one. A caution is shown whole, one to a row: it is one sentence, beginning "Caution: ",
+// of at most 72 characters, the width of a remedy page's caution row.
 struct HerbCaution {
-    std::array<std::string_view, 3> spellings;  // as the ailment table writes it; unused ones empty
-    std::string_view text;                      // one sentence, beginning "Caution: "
+    std::array<std::string_view, 3>
+        spellings;  // every way the ailment table writes it; unused empty
+    std::string_view text;
 };
 
 extern const std::span<const HerbCaution> herbCautions;

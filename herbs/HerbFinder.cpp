@@ -2,6 +2,7 @@
 
 #include "herbs/HerbList.h"
 #include "herbs/HerbPage.h"
+#include "herbs/RemedyHerbs.h"
 #include "kit/TextWrap.h"
 
 namespace thymewise {
@@ -53,10 +54,15 @@ void showHerbPageOf(Console& console, int number) {
     showHerbPage(console, *findHerbEntry(static_cast<float>(number)));
 }
 
-// A herb: its title and its note as one paragraph set to the width.
+// A herb: its title, its note as one paragraph set to the width, and its cautions, one
+// paragraph each, as its page shows them.
 std::string herbAnswer(int number, const AnswerStyle& style) {
     const HerbEntry& herb = herbTable[static_cast<std::size_t>(number - 1)];
-    return std::string(herb.title) + '\n' + wrapText(noteParagraph(herb), style.width);
+    std::string answer =
+        std::string(herb.title) + '\n' + wrapText(noteParagraph(herb), style.width);
+    for (std::string_view caution : herbPageCautions(herb))
+        answer += wrapText(caution, style.width);
+    return answer;
 }
 
 std::string_view trimmed(std::string_view text) {

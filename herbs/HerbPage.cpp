@@ -1,5 +1,6 @@
 #include "herbs/HerbPage.h"
 
+#include "herbs/RemedyHerbs.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
 #include "kit/PrintAt.h"
@@ -11,6 +12,9 @@ void showHerbPage(Console& console, const HerbEntry& entry) {
     printLineAt(console, 3, entry.titleColumn, entry.title);
     for (const NoteLine& line : entry.noteLines())
         printLineAt(console, line.row, line.column, line.text);
+    int row = herbCautionFirstRow;
+    for (std::string_view caution : herbPageCautions(entry))
+        printLineAt(console, row++, herbCautionColumn, caution);
     waitForAnyKey(console, 20);
 }
 

@@ -105,4 +105,17 @@ RemedyHerbs remedyHerbs(std::string_view herbsText) {
     return {std::move(items), std::move(pages), cautionsOf(herbsText)};
 }
 
+std::vector<std::string_view> herbPageCautions(const HerbEntry& herb) {
+    std::vector<std::string_view> texts;
+    for (const HerbCaution& caution : herbCautions) {
+        const auto leadsToHerb = [&](std::string_view spelling) {
+            const std::vector<const HerbEntry*> pages = pagesOf(itemsOf(spelling));
+            return std::find(pages.begin(), pages.end(), &herb) != pages.end();
+        };
+        if (std::any_of(caution.spellings.begin(), caution.spellings.end(), leadsToHerb))
+            texts.push_back(caution.text);
+    }
+    return texts;
+}
+
 }  // namespace thymewise

@@ -24,4 +24,8 @@ struct RemedyHerbs {
 
 RemedyHerbs remedyHerbs(std::string_view herbsText);
 
+// The cautions of a herb's own page: those whose spellings lead to it as a remedy's item
+// would ("Golden Seal" is Goldenseal's, "Yellow Dock" is Dock's), in the table's order.
+std::vector<std::string_view> herbPageCautions(const HerbEntry& herb);
+
 }  // namespace thymewise

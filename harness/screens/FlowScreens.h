@@ -55,6 +55,8 @@ inline const std::vector<std::string> noticeScreen = [] {
     overlay(rows, 12, 32, "Thymewise Press");
     overlay(rows, 13, 36, "Box 217");
     overlay(rows, 14, 31, "Marjoram, VT 05001");
+    overlay(rows, 17, 3,
+            "Some herbs are now known to harm: read cautions; ask a doctor or pharmacist.");
     overlay(rows, 20, 27, "Press Any Key To Continue");
     return rows;
 }();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,40 @@ inline const std::vector<std::string> herbListScreen = {
     "",
 };
 
+// The cautions the pages of the cautioned herbs show from row 13 on, from column 6, one a row;
+// the other pages show none.
+// clang-format off
+inline const std::map<int, std::vector<std::string>> herbCautionRows = {
+    {1, {"Caution: alfalfa can weaken warfarin; its seed can bring back lupus."}},
+    {10, {"Caution: goldenseal alters drugs; not for babies, pregnancy or nursing."}},
+    {18, {"Caution: aloe by mouth is a harsh laxative; FDA took it off laxatives."}},
+    {22, {"Caution: catnip is not for children and is best avoided in pregnancy."}},
+    {26, {"Caution: garlic can add to the effect of blood thinners."}},
+    {29, {"Caution: licorice taken often raises blood pressure; not in pregnancy."}},
+    {45, {"Caution: hyssop's oil has caused fits; not in pregnancy or for children."}},
+    {53, {"Caution: uva ursi only a week; not in children, pregnancy, kidney ills."}},
+    {56, {"Caution: chamomile may cause allergy where ragweed or daisies do."}},
+    {57, {"Caution: comfrey can harm the liver; not by mouth, nor on broken skin."}},
+    {58, {"Caution: yellow dock is a laxative; not in pregnancy or kidney stones."}},
+    {60, {"Caution: ginseng may interact with blood thinners and diabetes drugs."}},
+};
+// clang-format on
+
+// The cautions of one herb's page: none for most.
+inline std::vector<std::string> herbCautionsOf(int number) {
+    const auto found = herbCautionRows.find(number);
+    return found == herbCautionRows.end() ? std::vector<std::string>{} : found->second;
+}
+
 // The framed page of one herb.
 inline std::vector<std::string> herbPageScreen(const HerbEntry& entry) {
     std::vector<std::string> rows = framedScreen();
     overlay(rows, 3, entry.titleColumn, std::string(entry.title));
     for (const NoteLine& line : entry.noteLines())
         overlay(rows, line.row, line.column, std::string(line.text));
+    int row = 13;
+    for (const std::string& caution : herbCautionsOf(entry.number))
+        overlay(rows, row++, 6, caution);
     overlay(rows, 20, 27, "Press Any Key To Continue");
     return rows;
 }

@@ -7,6 +7,8 @@
 #include "ailments/AilmentTable.h"
 #include "ailments/RemedyPage.h"
 #include "harness/screens/AilmentScreens.h"
+#include "herbs/HerbCautions.h"
+#include "herbs/RemedyHerbs.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 
@@ -68,8 +70,9 @@ TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     EXPECT_TRUE(screenIs(shown[5], testing::remedyPageScreen(ailmentTable[9])));
 }
 
-// Every page shows the cautions written for it in rows 14-18, inside the frame and under the
-// heading, and nothing else changes: a page that names none of those herbs is as it always was.
+// Every page shows the cautions written for it whole, one a row from row 14, inside the frame
+// and under the heading, and nothing else changes: a page that names none of those herbs is as
+// it always was.
 TEST_F(AilmentScreensTest, EveryRemedyPageShowsTheCautionsOfTheHerbsItNames) {
     ASSERT_EQ(testing::remedyCautionRows.size(), std::size_t(ailmentCount));
     for (const AilmentEntry& entry : ailmentTable) {
@@ -100,6 +103,22 @@ TEST(RemedyCautions, ReachEveryPageThatNamesAHerbThatCanDoSeriousHarm) {
              Herb{"Caution: goldenseal", {8,  11, 12, 13, 14, 15, 17, 21, 30, 31, 32, 36,
                                           40, 41, 45, 50, 51, 53, 55, 57, 62, 63, 64}},
              Herb{"Caution: St. John's wort", {2, 22, 29, 44}},
+             Herb{"Caution: aloe", {6, 12, 25, 67}},
+             Herb{"Caution: valerian", {1, 6, 15, 16, 33, 34, 37, 54, 67}},
+             Herb{"Caution: chamomile", {7, 8, 19, 35, 43, 44, 52, 64, 66}},
+             Herb{"Caution: bee pollen", {26, 27}},
+             Herb{"Caution: hops", {25, 43, 46, 52, 54}},
+             Herb{"Caution: passion flower", {43, 52}},
+             Herb{"Caution: gotu kola", {4, 28, 38, 68}},
+             Herb{"Caution: hyssop", {7}},
+             Herb{"Caution: buchu", {39}},
+             Herb{"Caution: fenugreek", {23, 30, 48, 50, 59, 63}},
+             Herb{"Caution: yellow dock", {25, 26, 32, 46, 64}},
+             Herb{"Caution: alfalfa", {6, 19}},
+             Herb{"Caution: barberry", {5, 22, 44}},
+             Herb{"Caution: catnip", {16, 30, 33, 35, 37, 40, 51, 54}},
+             Herb{"Caution: uva ursi", {21, 24, 29, 46, 53, 55, 64}},
+             Herb{"Caution: products sold as fo-ti", {28}},
          }) {
         std::set<int> pages;
         for (const auto& [number, rows] : testing::remedyCautionRows)
@@ -107,6 +126,20 @@ TEST(RemedyCautions, ReachEveryPageThatNamesAHerbThatCanDoSeriousHarm) {
                 if (row.find(herb.caution) != std::string::npos) pages.insert(number);
         EXPECT_EQ(pages, herb.pages) << herb.caution;
     }
+}
+
+// Nothing is ever cut: whatever the cautions table says, each caution fits one caution row of
+// a remedy page whole, and every remedy's cautions fit the rows between its herbs and the
+// continue line.
+TEST(RemedyCautions, EveryCautionOfEveryRemedyFitsItsPageWhole) {
+    for (const HerbCaution& caution : herbCautions)
+        EXPECT_LE(caution.text.size(), std::size_t(remedyCautionWidth)) << caution.text;
+    constexpr auto rows = std::size_t(remedyCautionLastRow - remedyCautionFirstRow + 1);
+    EXPECT_GT(remedyCautionFirstRow, 12);  // below the herbs
+    EXPECT_LT(remedyCautionLastRow, 20);   // above the continue line
+    EXPECT_EQ(remedyCautionColumn + remedyCautionWidth - 1, 79);
+    for (const AilmentEntry& entry : ailmentTable)
+        EXPECT_LE(remedyHerbs(entry.herbsText).cautions.size(), rows) << entry.herbsText;
 }
 
 }  // namespace

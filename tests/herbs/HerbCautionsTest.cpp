@@ -25,14 +25,19 @@ TEST(HerbCautions, AHerbIsNamedByWholeWordsOnceInTheOrderTheTextNamesIt) {
     };
     for (const Case& c : {
              Case{"Uva Ursi, Dandelion, Yellow Dock, Blue Cohosh, Hops",
-                  {"Uva Ursi", "Blue Cohosh"}},
+                  {"Uva Ursi", "Yellow Dock", "Blue Cohosh", "Hops"}},
              Case{"Black Cohosh, Rosemary", {"Black Cohosh"}},
              Case{"Comfrey Root, Golden Seal, Comfrey", {"Comfrey", "Golden Seal"}},
              Case{"Kelp, Chapparral, Misletoe", {"Kelp", "Chapparral", "Misletoe"}},
              Case{"comfrey root and LOBELLA", {"Comfrey", "Lobella"}},
              Case{"Licorice Root.", {"Licorice"}},
-             Case{"Gotu Kola, Fo-Ti-Teng", {"Fo-Ti-Teng"}},
+             Case{"Gotu Kola, Fo-Ti-Teng", {"Gotu Kola", "Fo-Ti-Teng"}},
+             Case{"Chamomile, Hops, Passion Flower", {"Chamomile", "Hops", "Passion Flower"}},
+             Case{"Dandelion, and Valrean", {"Valrean"}},
+             Case{"Foenugreek and Thyme, Comfrey with Fenugreek", {"Foenugreek", "Comfrey"}},
+             Case{"Ginseng, Yellod Dock, Bee Pollen", {"Ginseng", "Yellod Dock", "Bee Pollen"}},
              Case{"Kelpie, Garlicky Catnips, Sassafrasses", {}},
+             Case{"Hopscotch, Aloe, Bee Pollens, Valerians", {}},
              Case{"Juice from Red Potatoes", {}},
          }) {
         std::vector<std::string_view> expected;

@@ -4,6 +4,7 @@
 #include "herbs/HerbList.h"
 #include "herbs/HerbPage.h"
 #include "herbs/HerbTable.h"
+#include "herbs/RemedyHerbs.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 
@@ -88,6 +89,22 @@ TEST_F(HerbScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     EXPECT_TRUE(screenIs(shown[3], afterRefusals));
     EXPECT_TRUE(screenIs(shown[4], testing::herbPageScreen(herbTable[39])));
     EXPECT_EQ(shown[4].rowText(3).substr(34, 10), "RED CLOVER");
+}
+
+// Every page is its note and, for a herb the cautions table names, that caution whole below
+// it, where the note leaves room and above the continue line.
+TEST_F(HerbScreensTest, EveryPageShowsItsNoteAndItsHerbsCautions) {
+    for (const HerbEntry& herb : herbTable) {
+        SCOPED_TRACE(herb.number);
+        const std::vector<std::string_view> cautions = herbPageCautions(herb);
+        EXPECT_LE(herbCautionFirstRow + static_cast<int>(cautions.size()) - 1, herbCautionLastRow);
+        for (std::string_view caution : cautions)
+            EXPECT_LE(herbCautionColumn + static_cast<int>(caution.size()) - 1, 79) << caution;
+        for (const NoteLine& line : herb.noteLines()) EXPECT_LT(line.row, herbCautionFirstRow);
+        terminal.pause().type(" ");
+        showHerbPage(console, herb);
+        EXPECT_TRUE(screenIs(terminal.shown().back(), testing::herbPageScreen(herb)));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ailments/AilmentTable.h"
 #include "harness/screens/AilmentScreens.h"
+#include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
 #include "kit/Names.h"
 #include "lookup/Answers.h"
@@ -251,23 +253,29 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
                     "Chapparral, Yucca, Aloe Vera, Alfalfa, Black Cohosh, Valerian\n"
                     "Herb pages: Aloe (18), Alfalfa (1)\n"
                     "Caution: chaparral has caused severe liver damage; do not take it.\n"
-                    "Caution: black cohosh may harm the liver; not in pregnancy or nursing.\n"},
+                    "Caution: aloe by mouth is a harsh laxative; FDA took it off laxatives.\n"
+                    "Caution: alfalfa can weaken warfarin; its seed can bring back lupus.\n"
+                    "Caution: black cohosh may harm the liver; not in pregnancy or nursing.\n"
+                    "Caution: valerian causes drowsiness; not with alcohol or sleeping pills.\n"},
              Answer{"34",
                     "HANGOVER:\n"
                     "Capsicum, Wood Betony, Scullcap, Valerian Root.\n"
                     "Herb pages: Cayenne (39)\n"
-                    "Caution: products sold as skullcap have been linked to liver damage.\n"},
+                    "Caution: products sold as skullcap have been linked to liver damage.\n"
+                    "Caution: valerian causes drowsiness; not with alcohol or sleeping pills.\n"},
              Answer{"56",
                     "POLTICE:\n"
                     "Slipery Elm, Comfrey, Chickweek\n"
                     "Herb pages: Slippery Elm (67), Comfrey (57), Chickweed (6)\n"
-                    "Caution: comfrey can damage the liver; never take it by mouth.\n"},
+                    "Caution: comfrey can harm the liver; not by mouth, nor on broken skin.\n"},
              Answer{"48",
                     "LUNGS:\n"
                     "Foenugreek and Thyme, Chickweed, Comfrey with Fenugreek, Ginseng\n"
                     "Herb pages: Thyme (34), Chickweed (6), Comfrey (57), Ginseng (60)\n"
-                    "Caution: comfrey can damage the liver; never take it by mouth.\n"
+                    "Caution: fenugreek lowers blood sugar; not in pregnancy beyond food use.\n"
+                    "Caution: comfrey can harm the liver; not by mouth, nor on broken skin.\n"
                     "Caution: ginseng may interact with blood thinners and diabetes drugs.\n"},
+             Answer{"47", "LOW BLOOD PRESSURE:\nDandelion\nHerb pages: Dandelion (24)\n"},
          }) {
         const ProgramRun run = lookUp({"ailment", answer.query});
         EXPECT_EQ(run.status, 0);
@@ -275,8 +283,9 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
     }
 }
 
-// Every herb's note comes as one paragraph, filled line by line up to 80 columns in a pipe.
-TEST(Lookup, EveryHerbNoteIsOneParagraphSetTo80Columns) {
+// Every herb's note comes as one paragraph, filled line by line up to 80 columns in a pipe,
+// then the cautions its page shows, one a line.
+TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautions) {
     for (const HerbEntry& herb : herbTable) {
         SCOPED_TRACE(herb.number);
         const ProgramRun run = lookUp({"herb", std::to_string(herb.number)});
@@ -286,6 +295,11 @@ TEST(Lookup, EveryHerbNoteIsOneParagraphSetTo80Columns) {
         std::vector<std::string> lines = split(blocks[0], "\n");
         EXPECT_EQ(lines.front(), herb.title);
         lines.erase(lines.begin());
+        const auto firstCaution =
+            std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) { return line.starts_with("Caution: "); });
+        EXPECT_EQ(std::vector<std::string>(firstCaution, lines.end()), herbCautionsOf(herb.number));
+        lines.erase(firstCaution, lines.end());
         std::string paragraph, stored;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_LE(lines[i].size(), 80u) << lines[i];
@@ -303,8 +317,8 @@ TEST(Lookup, EveryHerbNoteIsOneParagraphSetTo80Columns) {
     }
 }
 
-// Every remedy's cautions, the same as its page shows, come after its herb pages, each a
-// paragraph of its own beginning "Caution:", set to 80 columns in a pipe; then the notice.
+// Every remedy's cautions, the same as its page shows and each whole on a line of its own, come
+// after its herb pages; then the notice.
 TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
     for (const AilmentEntry& entry : ailmentTable) {
         SCOPED_TRACE(entry.number);
@@ -316,27 +330,12 @@ TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
         EXPECT_EQ(lines[1], entry.herbsText);
         ASSERT_EQ(lines.end()[-3], "");
         EXPECT_EQ(lines.end()[-2] + "\n", physicianLine);
-        std::size_t line = 2;
-        if (lines[line].starts_with("Herb pages: "))
-            while (!lines[line].starts_with("Caution: ") && !lines[line].empty()) ++line;
-        std::string printed, shown;
-        for (; !lines[line].empty(); ++line) {
-            EXPECT_LE(lines[line].size(), 80u) << lines[line];
-            printed.append(printed.empty()                        ? ""
-                           : lines[line].starts_with("Caution: ") ? "|"
-                                                                  : " ")
-                .append(lines[line]);
-        }
-        for (const std::string& row : remedyCautionRows.at(entry.number))
-            shown.append(shown.empty() ? "" : row.starts_with("Caution: ") ? "|" : " ").append(row);
-        // Two cautions that share a screen row stand two blanks apart there.
-        std::string expected;
-        std::size_t from = 0;
-        for (std::size_t at = shown.find("  Caution: "); at != std::string::npos;
-             from = at + 2, at = shown.find("  Caution: ", from))
-            expected.append(shown, from, at - from).append("|");
-        expected.append(shown, from);
-        EXPECT_EQ(printed, expected) << run.output;
+        const auto firstCaution =
+            std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) { return line.starts_with("Caution: "); });
+        const auto end = std::find(firstCaution, lines.end(), "");
+        EXPECT_EQ(std::vector<std::string>(firstCaution, end), remedyCautionRows.at(entry.number))
+            << run.output;
     }
 }
 
