@@ -160,41 +160,44 @@ var thymewisePage = (function () {
 
   // ---- Layout ----
 
-  // The largest font size in whole pixels of the screen at which all 80 x 25 cells fit the
-  // window, the on-screen keys under the grid or, where that gives a larger one, beside it. A
-  // phone held upright whose cells would be too small to read is asked to turn.
-  function fit() {
-    var probe = byId('probe');
-    var cell = probe.getBoundingClientRect().width / columns / 100;  // a cell's width per px of font
+  // The font sizes in whole pixels of the screen at which all 80 x 25 cells fit the window,
+  // with what is under the grid, or (on a touch screen) with the keys beside it.
+  function sizes(touch) {
+    var cell = byId('probe').getBoundingClientRect().width / columns / 100;  // per px of font
     var width = document.documentElement.clientWidth;
     var height = document.documentElement.clientHeight;
-    var side = byId('side');
-    var touch = body.classList.contains('touch');
     var margin = touch ? 8 : 16;  // a phone's every pixel counts
     var pixel = window.devicePixelRatio || 1;
-    var whole = function (size) { return Math.floor(size * pixel) / pixel; };
-    var under = function () {
-      var taken = side.getBoundingClientRect().height + byId('turn').getBoundingClientRect().height;
-      return whole(Math.min((width - margin) / (columns * cell), (height - taken - margin - 8) / rows));
+    var whole = function (size) { return Math.max(6, Math.floor(size * pixel) / pixel); };
+    var box = function (id) { return byId(id).getBoundingClientRect(); };
+    return {
+      upright: height > width,
+      under: function () {
+        var taken = box('side').height + box('turn').height + margin + 8;
+        return whole(Math.min((width - margin) / (columns * cell), (height - taken) / rows));
+      },
+      beside: function () {
+        var taken = box('side').width + margin + 8;
+        return whole(Math.min((width - taken) / (columns * cell), (height - margin) / rows));
+      },
     };
-    var setSize = function (size) {
-      document.documentElement.style.setProperty('--cell', Math.max(6, size) + 'px');
-    };
+  }
+
+  // The largest of those sizes; a phone held upright whose cells would be too small to read
+  // is asked to turn.
+  function fit() {
+    var touch = body.classList.contains('touch');
+    var fits = sizes(touch);
     body.classList.remove('beside', 'turn');
-    var size = under();
-    if (touch) {
-      body.classList.add('beside');
-      var beside = whole(Math.min((width - side.getBoundingClientRect().width - margin - 8) / (columns * cell),
-                                  (height - margin) / rows));
-      if (beside > size) size = beside;
-      else body.classList.remove('beside');
-    }
-    if (touch && size < readableCell && height > width && !body.classList.contains('beside')) {
-      body.classList.add('turn');
-    }
+    var size = fits.under();
+    body.classList.toggle('beside', touch);
+    if (touch && fits.beside() > size) size = fits.beside();
+    else body.classList.remove('beside');
+    var beside = body.classList.contains('beside');
+    body.classList.toggle('turn', touch && !beside && fits.upright && size < readableCell);
+    document.documentElement.style.setProperty('--cell', size + 'px');
     // What is under the grid may wrap otherwise at the new size: measured again there.
-    setSize(size);
-    if (!body.classList.contains('beside')) setSize(Math.min(size, under()));
+    if (!beside) document.documentElement.style.setProperty('--cell', Math.min(size, fits.under()) + 'px');
   }
   window.addEventListener('resize', fit);
   fit();
