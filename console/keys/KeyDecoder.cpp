@@ -150,6 +150,21 @@ std::vector<KeyDecoder::Position> KeyDecoder::takePositionReports() {
     return taken;
 }
 
+bool KeyDecoder::holdsReportStart() const {
+    std::size_t start = buffer_.rfind(esc);
+    if (inString_ || start == std::string::npos) return false;
+    std::string_view held = std::string_view(buffer_).substr(start + 1);
+    if (held.empty()) return true;
+    if (held.front() != '[') return false;
+    held.remove_prefix(1);
+    std::size_t separator = held.find(';');
+    if (separator == 0) return false;
+    if (separator != std::string_view::npos &&
+        held.find(';', separator + 1) != std::string_view::npos)
+        return false;
+    return held.find_first_not_of("0123456789;") == std::string_view::npos;
+}
+
 // Drops what has come of a control string; true once it has ended. BEL or ESC \ ends it, and
 // so does any other Escape, which starts what comes next; so does the wait running out.
 bool KeyDecoder::skipString() {

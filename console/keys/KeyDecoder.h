@@ -39,6 +39,10 @@ public:
     // Bytes are held: keys not yet taken, or the possible start of a longer sequence; or
     // a control string has not ended yet.
     bool holding() const { return !buffer_.empty() || inString_; }
+    // What is held ends in what may yet become a cursor position report: an Escape, then
+    // "[", digits and one ";" so far. A terminal's answer split in transit looks so until its
+    // last piece comes.
+    bool holdsReportStart() const;
     // No more bytes came in time: take what is held as it stands.
     void flush() { flushing_ = true; }
 

@@ -23,12 +23,20 @@ constexpr int unicodeRow = 2;
 constexpr int lineDrawingRow = 3;
 constexpr int twoCellsWide = 1 + 2;  // the column after a character that took two cells
 
-std::string measureLines() {
-    std::string bytes = "\x1b[2;1H\u2550\x1b[6n";
+struct Measures {
+    std::string bytes;
+    unsigned rows = 0;  // a bit for each row measured on
+};
+
+Measures measureLines() {
+    Measures measures{"\x1b[2;1H\u2550\x1b[6n", 1U << unicodeRow};
     auto enter = terminfoString("smacs");
     auto exit = terminfoString("rmacs");
-    if (enter && exit) bytes += "\x1b[3;1H" + *enter + "q" + *exit + "\x1b[6n";
-    return bytes;
+    if (enter && exit) {
+        measures.bytes += "\x1b[3;1H" + *enter + "q" + *exit + "\x1b[6n";
+        measures.rows |= 1U << lineDrawingRow;
+    }
+    return measures;
 }
 
 // Where the terminal cannot show Unicode: its line drawing, else the ASCII stand-in.
@@ -69,7 +77,9 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Enco
     addTakeOver();
     // Cleared by the first update, which draws every cell, before they can be seen.
     if (glyphs_ == Glyphs::Unicode && output_.gathering() && LINES >= lineDrawingRow) {
-        output_.add(measureLines());
+        Measures measures = measureLines();
+        output_.add(measures.bytes);
+        measuredRows_ = measures.rows;
         measuring_ = true;
         repaint_ = true;
     }
@@ -102,6 +112,7 @@ void CursesScreen::addTakeOver() { output_.add(cursorColour_.set); }
 
 void CursesScreen::positionReported(int row, int column) {
     if (!measuring_ || (row != unicodeRow && row != lineDrawingRow)) return;
+    owedRows_ &= ~(1U << row);
     (row == unicodeRow ? unicodeWide_ : lineDrawingWide_) = column == twoCellsWide;
     Glyphs glyphs = Glyphs::Unicode;
     if (unicodeWide_) glyphs = lineDrawingWide_ ? Glyphs::Ascii : Glyphs::LineDrawing;
@@ -121,7 +132,7 @@ void CursesScreen::leave() {
         // so only they are set back.
         output_.discard();
         output_.toTerminal();
-        reset_shell_mode();
+        setShellModes();
         return;
     }
     if (isendwin()) return;
@@ -134,8 +145,14 @@ void CursesScreen::leave() {
     // its output, which was the memory file then, where modes mean nothing: they are set
     // again once its output is the terminal.
     output_.toTerminal();
-    reset_shell_mode();
+    setShellModes();
     repaint_ = true;
+}
+
+// ncurses writes the keypad's mode itself, waiting for a terminal that may take nothing;
+// given back for good, the owner sets the modes found instead, and that wait is not needed.
+void CursesScreen::setShellModes() {
+    if (!givingBack_) reset_shell_mode();
 }
 
 WindowSize CursesScreen::size() const { return {LINES, COLS}; }
@@ -148,7 +165,7 @@ void CursesScreen::resize() {
     repaint_ = true;
 }
 
-void CursesScreen::present(const Frame& frame) {
+bool CursesScreen::present(const Frame& frame) {
     if (isendwin()) {
         // Coming back after leave: the program's modes are set on the terminal now; the
         // screen is taken over with the update below, in memory until it is sent.
@@ -196,8 +213,14 @@ void CursesScreen::present(const Frame& frame) {
     setCursor(cursor);
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
     bellsPending_ = 0;
-    output_.send(sync_.begin, sync_.end);
+    bool whole = output_.send(sync_.begin, sync_.end);
+    if (!shownOnce_ && measuredRows_ != 0) {
+        // Asked for with this update, even where only part of it went out.
+        owedRows_ = measuredRows_;
+        askedAt_ = std::chrono::steady_clock::now();
+    }
     shownOnce_ = true;
+    return whole;
 }
 
 // Drawn afresh, the window is blank already: only what is not blank is drawn.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,7 +35,8 @@ public:
     CursesScreen(const CursesScreen&) = delete;
     CursesScreen& operator=(const CursesScreen&) = delete;
 
-    void present(const Frame& frame);
+    // False when the terminal did not take the whole update (see watch).
+    bool present(const Frame& frame);
     void bell() { ++bellsPending_; }  // rung with the next update
 
     // The window's size changed; the next update redraws everything.
@@ -48,6 +51,20 @@ public:
     void positionReported(int row, int column);
     // What gives the terminal its own cursor colour back: for the crash restore.
     const std::string& cursorColourReset() const { return cursorColour_.reset; }
+    // The answers to the first update's measures not heard yet, and when they were asked for.
+    bool answersOwed() const { return owedRows_ != 0; }
+    std::chrono::steady_clock::time_point askedAt() const { return askedAt_; }
+
+    // While the terminal takes nothing, an update waits for fd too, and is given up once
+    // ending() is true.
+    void watch(int fd, std::function<bool()> ending) { output_.watch(fd, std::move(ending)); }
+    // From now on a terminal that takes nothing is not waited for: the screen is given back.
+    void givingBack() {
+        output_.givingBack();
+        givingBack_ = true;
+    }
+    // The descriptor the updates are written to, which never blocks where it can be so.
+    int outputFd() const { return output_.writeFd(); }
 
 private:
     void writeOncePerUpdate();
@@ -58,6 +75,7 @@ private:
     enum class Cursor { Unknown, Hidden, Normal, Large };
     void setCursor(Cursor cursor);
     void addTakeOver();
+    void setShellModes();
 
     int outFd_;
     GatheredOutput output_;
@@ -66,7 +84,10 @@ private:
     bool backColourErase_ = false;
     enum class Glyphs { Unicode, LineDrawing, Ascii };
     Glyphs glyphs_;
-    bool measuring_ = false;  // answers to the first update's measures may still come
+    bool measuring_ = false;     // answers to the first update's measures may still come
+    unsigned measuredRows_ = 0;  // a bit for each row the first update measures on
+    unsigned owedRows_ = 0;      // of those sent, the rows whose answer has not come
+    std::chrono::steady_clock::time_point askedAt_;
     bool unicodeWide_ = false;
     bool lineDrawingWide_ = false;
     CursorColour cursorColour_;
@@ -81,6 +102,7 @@ private:
     bool shownValid_ = false;
     Placement placement_;  // of the update being drawn
     bool shownOnce_ = false;
+    bool givingBack_ = false;
 };
 
 }  // namespace thymewise

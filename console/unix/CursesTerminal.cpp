@@ -3,8 +3,10 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -20,8 +22,23 @@ namespace thymewise {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 // Long enough for the bytes of one key sent in pieces, short enough to feel instant.
 constexpr int escapeDelayMs = 25;
+// The terminal's answers to the first update's questions: a link across the world brings
+// them within half a second. One that has not answered within two seconds is taken to be a
+// terminal that does not; until then, a report begun is held for its end, and the program
+// waits for them on its way out, at most lastAnswersWait, so that no answer is left for
+// the shell to read.
+constexpr milliseconds answersPatience{2000};
+constexpr milliseconds lastAnswersWait{500};
+
+int millisUntil(Clock::time_point until) {
+    auto left = std::chrono::ceil<milliseconds>(until - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 60000));
+}
 
 [[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
 
@@ -43,13 +60,23 @@ std::size_t readInput(char* bytes, std::size_t size) {
     return count < 0 ? 0 : static_cast<std::size_t>(count);
 }
 
+// Whether fd is the terminal that controls this program's session, by whatever name it was
+// opened (/dev/tty among them).
+bool controllingTerminal(int fd) {
+    pid_t session = 0;
+    return ioctl(fd, TIOCGSID, &session) == 0 && session == getsid(0);
+}
+
 // Keys are read from standard input and the modes set through standard output: both must
-// be the one terminal.
+// be the one terminal, the same device or, by any names, the controlling terminal.
 bool oneTerminal() {
     struct stat in {};
     struct stat out {};
-    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && fstat(STDIN_FILENO, &in) == 0 &&
-           fstat(STDOUT_FILENO, &out) == 0 && in.st_rdev == out.st_rdev;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || fstat(STDIN_FILENO, &in) != 0 ||
+        fstat(STDOUT_FILENO, &out) != 0)
+        return false;
+    return in.st_rdev == out.st_rdev ||
+           (controllingTerminal(STDIN_FILENO) && controllingTerminal(STDOUT_FILENO));
 }
 
 }  // namespace
@@ -61,8 +88,14 @@ CursesTerminal::CursesTerminal() {
     rememberModes(owner_);
     signals_.emplace(owner_);
     screen_ = openScreen(encoding);
-    owner_.record([this] { screen_.reset(); });
-    guardAgainstCrashes(owner_, crashUndoBytes(screen_->cursorColourReset()));
+    screen_->watch(signals_->fd(), [this] { return signals_->endingCame(); });
+    owner_.record([this] {
+        screen_->givingBack();
+        screen_.reset();
+    });
+    guardAgainstCrashes(owner_, crashUndoBytes(screen_->cursorColourReset()), screen_->outputFd());
+    // Before the modes are given back, while the terminal would not show them.
+    owner_.record([this] { collectOwedAnswers(); });
     decoder_ = KeyDecoder(encoding);
     decoder_.addTerminfoKeys([](const std::string& name) { return terminfoString(name.c_str()); });
 }
@@ -95,21 +128,82 @@ std::optional<int> CursesTerminal::outputColumns() {
     return std::nullopt;
 }
 
+void CursesTerminal::present(const Frame& frame) {
+    bool whole = screen_->present(frame);
+    crashFlushesInput(answersAwaitedUntil().has_value());
+    // Given up on a terminal that took nothing: the signal that came ends the program.
+    if (!whole) handleSignals();
+}
+
 std::optional<Key> CursesTerminal::readKey() {
     handleSignals();
     for (;;) {
         std::optional<Key> key = decoder_.next();
-        for (auto report : decoder_.takePositionReports())
-            screen_->positionReported(report.row, report.column);
+        takePositionReports();
         if (!key && readAvailable()) continue;
         return key;
     }
 }
 
+void CursesTerminal::takePositionReports() {
+    for (auto report : decoder_.takePositionReports())
+        screen_->positionReported(report.row, report.column);
+    crashFlushesInput(answersAwaitedUntil().has_value());
+}
+
+std::optional<Clock::time_point> CursesTerminal::answersAwaitedUntil() const {
+    if (!screen_->answersOwed()) return std::nullopt;
+    Clock::time_point until = screen_->askedAt() + answersPatience;
+    if (Clock::now() >= until) return std::nullopt;
+    return until;
+}
+
+// How long the wait for input may last: for ever when nothing is held; a moment for the rest
+// of a key; until the answers are given up on for the rest of a report.
+int CursesTerminal::inputWaitMs() const {
+    if (!decoder_.holding()) return -1;
+    if (decoder_.holdsReportStart()) {
+        if (auto until = answersAwaitedUntil()) return std::max(millisUntil(*until), escapeDelayMs);
+    }
+    return escapeDelayMs;
+}
+
+// On the way out, the answers still owed are read, byte by byte so that nothing after the
+// last one is taken: keys typed after it are left for whoever reads the terminal next, and
+// those typed before it, which came to this program, go with it. Should the answers not come
+// in time, what came meanwhile is thrown away with them.
+void CursesTerminal::collectOwedAnswers() {
+    std::optional<Clock::time_point> awaited = answersAwaitedUntil();
+    if (!awaited) return;
+    Clock::time_point until = std::min(*awaited, Clock::now() + lastAnswersWait);
+    dropHeldKeys();  // the answers may have come already, behind the last key taken
+    while (screen_->answersOwed() && Clock::now() < until) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        int ready = poll(&input, 1, millisUntil(until));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || (input.revents & POLLIN) == 0) break;
+        char byte = 0;
+        ssize_t count = read(STDIN_FILENO, &byte, 1);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (count <= 0) break;
+        decoder_.feed(std::string_view(&byte, 1));
+        dropHeldKeys();
+    }
+    if (screen_->answersOwed()) tcflush(STDIN_FILENO, TCIFLUSH);
+    crashFlushesInput(false);
+}
+
+// Keys read but not taken, which nobody will take now, and the reports among them.
+void CursesTerminal::dropHeldKeys() {
+    while (decoder_.next()) {
+    }
+    takePositionReports();
+}
+
 void CursesTerminal::waitForInput() {
     for (;;) {
         pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {signals_->fd(), POLLIN, 0}};
-        int ready = poll(fds, 2, decoder_.holding() ? escapeDelayMs : -1);
+        int ready = poll(fds, 2, inputWaitMs());
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) terminalLost();
         if (ready == 0) {

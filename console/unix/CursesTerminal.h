@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "console/StartupError.h"
 #include "console/Terminal.h"
@@ -25,7 +27,7 @@ public:
 
     WindowSize size() override { return screen_->size(); }
     std::optional<Key> readKey() override;
-    void present(const Frame& frame) override { screen_->present(frame); }
+    void present(const Frame& frame) override;
     void waitForInput() override;
     void bell() override { screen_->bell(); }
     bool suspend() override;
@@ -37,6 +39,12 @@ private:
     std::unique_ptr<CursesScreen> openScreen(Encoding encoding);
     bool readAvailable();
     void handleSignals();
+    void takePositionReports();
+    // Until when the answers the terminal was asked for are still waited for, if they are.
+    std::optional<std::chrono::steady_clock::time_point> answersAwaitedUntil() const;
+    int inputWaitMs() const;
+    void collectOwedAnswers();
+    void dropHeldKeys();
 
     TerminalChoice choice_;  // the description drawn with
     std::optional<SignalEvents> signals_;

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 
 #include "console/StartupError.h"
 
@@ -97,8 +99,24 @@ SignalEvents::SignalEvents(TerminalOwner& owner) {
 int SignalEvents::fd() const { return signalPipe[0]; }
 
 std::size_t SignalEvents::take(unsigned char* signals, std::size_t size) {
+    if (!held_.empty()) {
+        std::size_t count = held_.copy(reinterpret_cast<char*>(signals), size);
+        held_.erase(0, count);
+        return count;
+    }
     ssize_t count = read(signalPipe[0], signals, size);
     return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+bool SignalEvents::endingCame() {
+    char signals[16];
+    ssize_t count;
+    while ((count = read(signalPipe[0], signals, sizeof signals)) > 0)
+        held_.append(signals, static_cast<std::size_t>(count));
+    return std::any_of(held_.begin(), held_.end(), [](char signal) {
+        return std::find(std::begin(eventSignals), std::end(eventSignals),
+                         static_cast<unsigned char>(signal)) == std::end(eventSignals);
+    });
 }
 
 bool SignalEvents::jobControl() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "console/TerminalOwner.h"
 
@@ -18,11 +19,17 @@ public:
     int fd() const;  // readable when a signal came
     // The numbers of the signals that came since the last call, at most size of them.
     std::size_t take(unsigned char* signals, std::size_t size);
+    // Whether a signal that ends the program has come and is still to be taken. Whatever came
+    // is kept for take(), so that the pipe is readable again only for a new signal.
+    bool endingCame();
 
     // Whether someone could continue us once stopped: job control was not ignored at start.
     bool jobControl() const;
     // Stops the whole job, as the terminal's own Ctrl-Z would; returns once continued.
     void stopJob();
+
+private:
+    std::string held_;  // read from the pipe by endingCame(), not yet taken
 };
 
 }  // namespace thymewise

@@ -19,7 +19,9 @@ termios foundModes{};
 bool modesFound = false;
 char undoBytes[256];
 std::size_t undoLength = 0;
+int undoFd = STDOUT_FILENO;
 volatile std::sig_atomic_t armed = 0;
+volatile std::sig_atomic_t flushInput = 0;
 std::terminate_handler previousTerminate = nullptr;
 
 // Raised by a fault of the program's own, which cannot go on: the terminal is given back at once.
@@ -30,7 +32,8 @@ struct sigaction foundActions[std::size(fatalSignals)];
 void restoreTerminalNow() {
     if (armed == 0) return;
     armed = 0;
-    [[maybe_unused]] auto written = write(STDOUT_FILENO, undoBytes, undoLength);
+    [[maybe_unused]] auto written = write(undoFd, undoBytes, undoLength);
+    if (flushInput != 0) tcflush(STDIN_FILENO, TCIFLUSH);
     if (modesFound) tcsetattr(STDIN_FILENO, TCSANOW, &foundModes);
 }
 
@@ -68,6 +71,8 @@ void disarm() {
 
 }  // namespace
 
+void crashFlushesInput(bool flush) { flushInput = flush ? 1 : 0; }
+
 void rememberModes(TerminalOwner& owner) {
     if (tcgetattr(STDIN_FILENO, &foundModes) != 0) return;
     modesFound = true;
@@ -77,7 +82,8 @@ void rememberModes(TerminalOwner& owner) {
     });
 }
 
-void guardAgainstCrashes(TerminalOwner& owner, const std::string& bytes) {
+void guardAgainstCrashes(TerminalOwner& owner, const std::string& bytes, int outputFd) {
+    undoFd = outputFd;
     undoLength = std::min(bytes.size(), sizeof undoBytes);
     std::memcpy(undoBytes, bytes.data(), undoLength);
     arm();

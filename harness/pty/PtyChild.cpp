@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -80,7 +81,7 @@ PtyPair openPtyPair(int rows, int columns) {
 }
 
 PtyChild::PtyChild(const std::vector<std::string>& argv, int rows, int columns,
-                   const std::vector<std::string>& env) {
+                   const std::vector<std::string>& env, bool keepTerminal) {
     if (argv.empty()) throw std::invalid_argument("PtyChild: no program");
     // Everything the child needs is built before fork: after it, no allocation.
     std::vector<std::string> args = argv;
@@ -97,7 +98,11 @@ PtyChild::PtyChild(const std::vector<std::string>& argv, int rows, int columns,
         throw systemError("fork");
     }
     if (pid_ == 0) becomeProgram(pair.slave, argp.data(), envp.data());
-    close(pair.slave);
+    if (keepTerminal) {
+        slave_ = pair.slave;
+    } else {
+        close(pair.slave);
+    }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     pidFd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
     if (pidFd_ < 0) {
@@ -111,6 +116,7 @@ PtyChild::PtyChild(const std::vector<std::string>& argv, int rows, int columns,
 
 PtyChild::~PtyChild() {
     kill();
+    if (slave_ >= 0) close(slave_);
     if (pidFd_ >= 0) close(pidFd_);
     if (master_ >= 0) close(master_);
 }
@@ -225,6 +231,66 @@ unsigned long long PtyChild::bytesReadByChild() const {
         if (field == "rchar:") return count;
     }
     throw std::runtime_error("PtyChild: cannot read /proc/" + std::to_string(pid_) + "/io");
+}
+
+// The action on a descriptor of the program's side of the terminal: the one kept, or one
+// opened for it by name.
+template <typename Action>
+void PtyChild::onTerminalSide(Action action) const {
+    if (slave_ >= 0) {
+        action(slave_);
+        return;
+    }
+    if (master_ < 0) throw std::logic_error("PtyChild: the terminal is closed");
+    const int fd = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw systemError("open the terminal's other side");
+    action(fd);
+    close(fd);
+}
+
+void PtyChild::holdOutput(bool held) {
+    onTerminalSide([held](int fd) {
+        if (tcflow(fd, held ? TCOOFF : TCOON) != 0) throw systemError("tcflow");
+    });
+}
+
+std::string PtyChild::unreadInput() {
+    if (slave_ < 0) throw std::logic_error("PtyChild: the terminal was not kept");
+    // Every byte readable as it came, none echoed or taken as a signal, for the marker's sake.
+    termios found{};
+    if (tcgetattr(slave_, &found) != 0) throw systemError("tcgetattr");
+    termios raw = found;
+    cfmakeraw(&raw);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(slave_, TCSANOW, &raw);
+    // What was sent before the marker has reached the terminal once the marker has.
+    const std::string marker = "\x01unread-end\x01";
+    send(marker);
+    std::string unread;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (unread.size() < marker.size() ||
+           unread.compare(unread.size() - marker.size(), marker.size(), marker) != 0) {
+        if (Clock::now() >= deadline) throw std::runtime_error("PtyChild: the marker never came");
+        pollfd fd{slave_, POLLIN, 0};
+        poll(&fd, 1, 10);
+        char buffer[256];
+        const ssize_t n = read(slave_, buffer, sizeof buffer);
+        if (n > 0) unread.append(buffer, static_cast<std::size_t>(n));
+    }
+    tcsetattr(slave_, TCSANOW, &found);
+    unread.resize(unread.size() - marker.size());
+    return unread;
+}
+
+void PtyChild::writeAsProgram(std::string_view marker) {
+    if (slave_ < 0) throw std::logic_error("PtyChild: the terminal was not kept");
+    while (!marker.empty()) {
+        const ssize_t n = write(slave_, marker.data(), marker.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw systemError("write as the program");
+        marker.remove_prefix(static_cast<std::size_t>(n));
+    }
 }
 
 }  // namespace thymewise::pty

@@ -23,10 +23,13 @@ struct ExitResult {
 // it leads a new session with the terminal as its controlling one, every signal at its
 // default and none blocked, and the environment terminalEnvironment(env) gives. argv[0]
 // is looked up in PATH; a program that cannot run says why and ends with status 127.
+// With keepTerminal, the terminal stays open on our side too, as the shell that started a
+// program keeps it: what the program leaves unread is there for the next, and the terminal
+// never hangs up.
 class PtyChild {
 public:
     PtyChild(const std::vector<std::string>& argv, int rows, int columns,
-             const std::vector<std::string>& env = {});
+             const std::vector<std::string>& env = {}, bool keepTerminal = false);
     ~PtyChild();  // kills the program and its process group if it still runs
     PtyChild(const PtyChild&) = delete;
     PtyChild& operator=(const PtyChild&) = delete;
@@ -57,8 +60,22 @@ public:
     bool readsKeysRaw() const;
     unsigned long long bytesReadByChild() const;  // taken with read(2) and the like
 
+    // The terminal stops taking the program's output, or takes it again: as a frozen link
+    // does once its buffers are full, a write then waits (or finds no room) until it resumes.
+    void holdOutput(bool held);
+    // With the terminal kept: every byte sent to the program and not read by it, as the
+    // next program on the terminal would read them.
+    std::string unreadInput();
+    // With the terminal kept: writes marker as a program on it would, after whatever the
+    // program wrote.
+    void writeAsProgram(std::string_view marker);
+
 private:
+    template <typename Action>
+    void onTerminalSide(Action action) const;
+
     int master_ = -1;
+    int slave_ = -1;  // kept open on our side, or -1
     int pidFd_ = -1;
     pid_t pid_ = -1;
     bool hungUp_ = false;

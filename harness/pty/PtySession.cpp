@@ -29,9 +29,12 @@ PtySession::PtySession(std::vector<std::string> argv) : PtySession(std::move(arg
 
 PtySession::PtySession(std::vector<std::string> argv, Options options)
     : screen_(options.rows, options.cols),
-      child_(checked(std::move(argv)), options.rows, options.cols, options.env),
+      child_(checked(std::move(argv)), options.rows, options.cols, options.env,
+             options.keepTerminal),
       awaitsRawModes_(options.firstKeyWaitsForRawModes),
-      readyLimit_(options.readyLimit) {
+      readyLimit_(options.readyLimit),
+      link_(options.link),
+      keepsTerminal_(options.keepTerminal) {
     screen_.answerPositions(options.positions);
 }
 
@@ -74,17 +77,58 @@ void PtySession::waitSlice(Clock::time_point deadline) {
     const auto slice = std::min(Clock::now() + Millis(10), deadline);
     if (child_.hungUp()) {
         std::this_thread::sleep_until(slice);
+        deliveries_.clear();  // nobody to answer
     } else {
         readAndAnswer(slice);
     }
 }
 
 void PtySession::flushAnswers() {
+    const bool atOnce = link_.delay == Millis(0) && link_.splitAfter == 0;
     for (std::string pending = screen_.takeAnswers(); !pending.empty();
          pending = screen_.takeAnswers()) {
         if (child_.hungUp()) return;
-        writeAll(pending);
+        if (atOnce && deliveries_.empty()) {
+            writeAll(pending);
+            continue;
+        }
+        const auto due = Clock::now() + link_.delay;
+        if (link_.splitAfter == 0 || pending.size() <= link_.splitAfter) {
+            schedule(std::move(pending), due);
+            continue;
+        }
+        schedule(pending.substr(0, link_.splitAfter), due);
+        schedule(pending.substr(link_.splitAfter), due + link_.splitGap);
     }
+    deliverDue();
+}
+
+void PtySession::schedule(std::string bytes, Clock::time_point due) {
+    if (!deliveries_.empty()) due = std::max(due, deliveries_.back().due);
+    deliveries_.push_back({due, std::move(bytes)});
+}
+
+void PtySession::deliverDue() {
+    while (!deliveries_.empty() && deliveries_.front().due <= Clock::now()) {
+        const std::string bytes = std::move(deliveries_.front().bytes);
+        deliveries_.pop_front();
+        if (!child_.hungUp()) writeAll(bytes);
+    }
+}
+
+void PtySession::sendBehindAnswers(std::string_view bytes) {
+    schedule(std::string(bytes), Clock::now());
+    deliverDue();
+}
+
+void PtySession::deliverAnswersNow() {
+    for (Delivery& delivery : deliveries_) delivery.due = Clock::now();
+    deliverDue();
+}
+
+// The reading stops in time for the next answer due.
+Clock::time_point PtySession::nextDue(Clock::time_point deadline) const {
+    return deliveries_.empty() ? deadline : std::min(deadline, deliveries_.front().due);
 }
 
 std::size_t PtySession::readChunk(Clock::time_point deadline) {
@@ -107,7 +151,7 @@ std::size_t PtySession::readChunk(Clock::time_point deadline) {
 }
 
 std::size_t PtySession::readAndAnswer(Clock::time_point deadline) {
-    const std::size_t n = readChunk(deadline);
+    const std::size_t n = readChunk(nextDue(deadline));
     flushAnswers();
     return n;
 }
@@ -116,7 +160,8 @@ bool PtySession::waitFor(const std::function<bool()>& done, Millis timeout) {
     const auto deadline = Clock::now() + timeout;
     while (!done()) {
         if (child_.hungUp() || Clock::now() >= deadline) return false;
-        readAndAnswer(deadline);
+        // In slices, for conditions that no output of the program's marks.
+        readAndAnswer(std::min(deadline, Clock::now() + Millis(10)));
     }
     return true;
 }
@@ -141,11 +186,31 @@ std::optional<ExitResult> PtySession::waitForExit(Millis timeout) {
         if (Clock::now() >= deadline) return std::nullopt;
         waitSlice(deadline);
     }
+    // The marker of a kept terminal must get through; otherwise the terminal hangs up
+    // whether its output is held or not.
+    if (keepsTerminal_ && outputHeld_) holdOutput(false);
     // What the child wrote last may still be on its way; the terminal hangs up once it has
     // been read and nobody holds the other side.
+    if (keepsTerminal_) {
+        drainKeptTerminal();
+        return child_.exitResult();
+    }
     const auto drainEnd = Clock::now() + defaultTimeout;
     while (!child_.hungUp() && Clock::now() < drainEnd) readAndAnswer(drainEnd);
     return child_.exitResult();
+}
+
+// A kept terminal never hangs up: what the program wrote last has been read once a marker
+// written after it has. The marker is a control string the terminal ignores.
+void PtySession::drainKeptTerminal() {
+    const std::string marker = "\x1b]5379;drained\x07";
+    const std::size_t from = output_.size();
+    child_.writeAsProgram(marker);
+    const auto drainEnd = Clock::now() + defaultTimeout;
+    std::size_t at = std::string::npos;
+    while ((at = output_.find(marker, from)) == std::string::npos && Clock::now() < drainEnd)
+        readAndAnswer(drainEnd);
+    if (at != std::string::npos) output_.erase(at, marker.size());
 }
 
 void PtySession::resize(int rows, int cols) {

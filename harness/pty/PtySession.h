@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,16 @@ public:
     static constexpr Millis defaultTimeout{5000};
     static constexpr Millis defaultQuiet{100};
 
+    // How the terminal's answers to queries travel back to the program: at once, as a local
+    // terminal's do, or as over a slow link, each batch delay after the question was read,
+    // perhaps in two pieces, the rest splitGap after the first splitAfter bytes. Keys sent
+    // are not delayed. The answers go out while the session waits for anything.
+    struct Link {
+        Millis delay{0};
+        std::size_t splitAfter = 0;  // 0: in one piece
+        Millis splitGap{0};
+    };
+
     struct Options {
         int rows = 25;
         int cols = 80;
@@ -33,6 +44,10 @@ public:
         bool firstKeyWaitsForRawModes = true;
         Millis readyLimit{60000};
         PositionAnswers positions = PositionAnswers::Narrow;
+        Link link{};
+        // The terminal stays open on our side too, as the shell that started the program
+        // keeps it (see PtyChild): unreadInput() then tells what is left for the next program.
+        bool keepTerminal = false;
     };
 
     explicit PtySession(std::vector<std::string> argv);
@@ -41,6 +56,10 @@ public:
     // Writes everything, reading output meanwhile so that a child busy writing cannot block us.
     // The first key waits for the program's modes (see Options); it throws when they never come.
     void send(std::string_view bytes);
+    // Sends bytes once every answer still on its way has gone: keys typed just after them.
+    void sendBehindAnswers(std::string_view bytes);
+    bool answersOnTheirWay() const { return !deliveries_.empty(); }
+    void deliverAnswersNow();  // every answer on its way, whatever its time
     // Sends, then waits until the child has read every byte: for keys that show nothing.
     bool sendAndWaitUntilRead(std::string_view bytes, Millis timeout = defaultTimeout);
     bool waitFor(const std::function<bool()>& done, Millis timeout = defaultTimeout);
@@ -74,8 +93,24 @@ public:
     void signal(int sig) { child_.signal(sig); }
     pid_t pid() const { return child_.pid(); }
     std::string termiosSnapshot() const { return child_.termiosSnapshot(); }
+    // The terminal stops reading the program's output, or reads it again (PtyChild).
+    void holdOutput(bool held) {
+        child_.holdOutput(held);
+        outputHeld_ = held;
+    }
+    // With keepTerminal: what the program left unread, as the next program would read it.
+    std::string unreadInput() { return child_.unreadInput(); }
 
 private:
+    struct Delivery {
+        Clock::time_point due;
+        std::string bytes;
+    };
+    void schedule(std::string bytes, Clock::time_point due);
+    void deliverDue();
+    Clock::time_point nextDue(Clock::time_point deadline) const;
+    void drainKeptTerminal();
+
     std::size_t readChunk(Clock::time_point deadline);
     std::size_t readAndAnswer(Clock::time_point deadline);
     void writeAll(std::string_view bytes);
@@ -89,6 +124,10 @@ private:
     std::string output_;
     bool awaitsRawModes_;
     Millis readyLimit_;
+    Link link_;
+    bool keepsTerminal_;
+    bool outputHeld_ = false;
+    std::deque<Delivery> deliveries_;  // in order, each due after the one before
 };
 
 }  // namespace thymewise::pty

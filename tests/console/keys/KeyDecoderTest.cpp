@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -209,6 +210,40 @@ TEST(KeyDecoder, APositionReportIsKeptAndNoKeyWhileF3WithModifiersStaysAKey) {
     EXPECT_EQ(std::make_pair(reports[1].row, reports[1].column), std::make_pair(12, 80));
     EXPECT_TRUE(decoder.takePositionReports().empty());
 }
+
+struct Held {
+    const char* name;
+    std::string bytes;
+    bool reportStart;
+};
+
+void PrintTo(const Held& held, std::ostream* os) { *os << held.name; }
+
+class HeldBytes : public ::testing::TestWithParam<Held> {};
+
+// What the terminal must keep waiting for while an answer to its question is still to come.
+TEST_P(HeldBytes, AreAReportsStartOrNot) {
+    KeyDecoder decoder;
+    decoder.feed(GetParam().bytes);
+    decodeAll(decoder);
+    EXPECT_EQ(decoder.holdsReportStart(), GetParam().reportStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyDecoder, HeldBytes,
+    ::testing::Values(
+        Held{"nothing", "", false}, Held{"escape", "\x1b", true}, Held{"introducer", "\x1b[", true},
+        Held{"row", "\x1b[2", true}, Held{"row and separator", "\x1b[2;", true},
+        Held{"part of the column", "\x1b[12;8", true}, Held{"after a key", "a\x1b[2;", true},
+        Held{"after an escape", "\x1b\x1b[2;", true}, Held{"two separators", "\x1b[2;3;", false},
+        Held{"no row", "\x1b[;", false}, Held{"private marker", "\x1b[?1", false},
+        Held{"ss3", "\x1bO", false}, Held{"control string", "\x1b]11;rgb", false},
+        Held{"split utf-8", "\xc3", false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST(KeyDecoder, SplitUtf8WaitsForItsLastByte) {
     KeyDecoder decoder;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +78,52 @@ TEST(PtySessionTest, AnswersTerminalQueries) {
     // The answer to "where is the cursor" comes back as input, which the tty echoes.
     PtySession session = shell(R"(printf '\033[5;7H\033[6n'; read x)");
     EXPECT_TRUE(session.waitForText("^[[5;7R")) << session.screen();
+}
+
+// The answer to "where is the cursor" over a slow link: its first three bytes at once, the
+// rest held until the test lets it go; keys sent behind the answers come after all of them.
+TEST(PtySessionTest, AnswersOverASlowLinkComeInPiecesAndBeforeTheKeysBehindThem) {
+    PtySession::Options options;
+    options.link.splitAfter = 3;
+    options.link.splitGap = std::chrono::hours(1);
+    PtySession session = shell(
+        R"(stty raw -echo; printf '\033[5;7H\033[6n'; for i in 1 2 3; do)"
+        R"( piece=$(dd bs=1 count=3 2>/dev/null); printf '/%s' "$piece" | cat -v; done; read x)",
+        options);
+    ASSERT_TRUE(session.waitForText("/^[[5")) << session.screen();
+    EXPECT_TRUE(session.answersOnTheirWay());
+    session.sendBehindAnswers("key");
+    session.deliverAnswersNow();
+    EXPECT_TRUE(session.waitForText("/^[[5/;7R/key")) << session.screen();
+    EXPECT_FALSE(session.answersOnTheirWay());
+}
+
+TEST(PtySessionTest, AKeptTerminalTellsWhatTheChildLeftUnread) {
+    PtySession::Options options;
+    options.keepTerminal = true;
+    PtySession session = shell(R"(read line; echo "<$line>")", options);
+    session.send("one\rtwo");
+    const auto result = session.waitForExit();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(session.contains("<one>")) << session.screen();
+    EXPECT_EQ(session.unreadInput(), "two");
+}
+
+// Whether the program is inside write(2), where a terminal that takes nothing keeps it.
+bool writing(pid_t pid) {
+    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    return syscall >> number && number == SYS_write;
+}
+
+TEST(PtySessionTest, HeldOutputWaitsUntilTheTerminalTakesItAgain) {
+    PtySession session = shell(R"(read line; echo "<$line>"; read x)");
+    session.holdOutput(true);
+    session.send("sage\r");
+    ASSERT_TRUE(session.waitFor([&] { return writing(session.pid()); }));
+    EXPECT_FALSE(session.contains("<sage>"));
+    session.holdOutput(false);
+    EXPECT_TRUE(session.waitForText("<sage>")) << session.screen();
 }
 
 TEST(PtySessionTest, ReportsHowTheChildEnded) {
