@@ -146,7 +146,33 @@ async function fitsEveryPhone(page) {
   }
 }
 
+// A laptop's touch screen, its pointer a mouse's: the keys show once the screen is touched
+// before any key is typed, never after a key.
+async function touchFirst() {
+  const keysVisible = (page) => page.evaluate(() =>
+    document.querySelector('#keys button[data-key="h"]').checkVisibility({ visibilityProperty: true }) &&
+    document.getElementById('keys').getBoundingClientRect().width > 1);
+  const browser = await launch();
+  try {
+    for (const [first, expected] of [['touch', true], ['key', false]]) {
+      const page = await browser.context.newPage();
+      await page.goto(pageUrl);
+      await waitForScreen(page, screens.title, 'title');
+      if (first === 'key') await page.keyboard.press('x');
+      await page.dispatchEvent('#screen', 'touchstart');
+      if (first === 'key') await waitForScreen(page, screens.notice, 'notice');
+      else await page.waitForFunction(() => document.body.classList.contains('touch'));
+      if ((await keysVisible(page)) !== expected)
+        throw new Error(`after a ${first} first, the keys are ${expected ? 'hidden' : 'shown'}`);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
+  await step('with a mouse\'s pointer, the keys show after a touch before any key', touchFirst);
   for (const viewport of [upright, sideways]) {
     const browser = await launch(viewport, phone);
     try {
