@@ -169,6 +169,16 @@ async function journey(page, devtools) {
     await expectAnnounced(page, devtools, spoken(screens.herbPage), 'the herb page');
     await expectScreenHeard(devtools, screens.herbPage, 'herb page');
   });
+  await step('the end is announced, and the screen left empty', async () => {
+    await page.keyboard.press('Space');
+    await waitForScreen(page, screens.herbList, 'herb list');
+    await page.keyboard.type('68');
+    await page.keyboard.press('Enter');
+    await waitForScreen(page, screens.menu, 'menu');
+    await page.keyboard.press('Escape');
+    await expectAnnounced(page, devtools, ['Thymewise has ended.'], 'the end');
+    await expectScreenHeard(devtools, screens.blank, 'cleared');
+  });
 }
 
 async function main() {
