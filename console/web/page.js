@@ -113,8 +113,9 @@ var thymewisePage = (function () {
   });
 
   // A tap on the screen is a key where any key goes on; at a number prompt it brings up the
-  // phone's own number pad instead.
+  // phone's own number pad instead. A mouse's click is no key: it may be choosing text to copy.
   screen.addEventListener('click', function () {
+    if (!body.classList.contains('touch')) return;
     if (asking) answer.focus();
     else press(' ', 'Space', 0);
   });

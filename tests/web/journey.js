@@ -31,9 +31,12 @@ async function enter(page, text) {
 
 async function journey(page) {
   await step('title screen', () => waitForScreen(page, screens.title, 'title'));
-  await step('notice after any key', async () => {
+  await step('a click of the mouse on the grid is no key (it may be choosing text); the notice after any key', async () => {
+    await page.click('#screen');
     await page.keyboard.press('x');
     await waitForScreen(page, screens.notice, 'notice');
+    const taken = await page.evaluate(() => Number(document.getElementById('screen').dataset.keys));
+    if (taken !== 1) throw new Error(`${taken} keys were taken`);
   });
   await step('menu after an arrow key', async () => {
     await page.keyboard.press('ArrowUp');
