@@ -42,6 +42,9 @@ std::vector<std::string_view> itemsOf(std::string_view herbsText) {
     return items;
 }
 
+// A name of a plant with no page, which links to none.
+bool isUnlisted(const OtherName& other) { return other.numbers[0] == 0 && other.numbers[1] == 0; }
+
 std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items) {
     std::vector<const HerbEntry*> herbs;
     const auto link = [&](const HerbEntry& herb) {
@@ -51,7 +54,7 @@ std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items
         for (const HerbEntry& herb : herbTable)
             if (namedAtEitherEnd(item, herb.listLabel)) link(herb);
         for (const OtherName& other : herbFinder.otherNames) {
-            if (!namedAtEitherEnd(item, other.name)) continue;
+            if (isUnlisted(other) || !namedAtEitherEnd(item, other.name)) continue;
             for (int number : other.numbers)
                 if (number != 0) link(herbTable[number - 1]);
         }

@@ -1,7 +1,5 @@
 #include "kit/Names.h"
 
-#include <span>
-
 namespace thymewise {
 
 namespace {
@@ -9,13 +7,6 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string squeezed(std::span<const std::string_view> words) {
-    std::string joined;
-    for (std::string_view word : words)
-        for (char c : word) joined += lower(c);
-    return joined;
-}
 
 }  // namespace
 
@@ -54,15 +45,40 @@ std::vector<std::string_view> nameWords(std::string_view text) {
     return words;
 }
 
-bool namedAtEitherEnd(std::string_view text, std::string_view name) {
-    const std::vector<std::string_view> words = nameWords(text);
-    const std::string wanted = squeezed(nameWords(name));
-    const std::span<const std::string_view> all(words);
-    for (std::size_t count = 1; count <= all.size(); ++count) {
-        if (squeezed(all.first(count)) == wanted || squeezed(all.last(count)) == wanted)
-            return true;
+namespace {
+
+// True when the text's words, taken from one end (front or back), are each the next piece of
+// the name, without case or blanks, until they make all of it. Nothing is copied.
+template <bool fromFront>
+bool namedAtEnd(std::string_view text, std::string_view name) {
+    const auto edge = [](std::string_view s) { return fromFront ? s.front() : s.back(); };
+    const auto drop = [](std::string_view& s) {
+        if (fromFront)
+            s.remove_prefix(1);
+        else
+            s.remove_suffix(1);
+    };
+    const auto skipOthers = [&](std::string_view& s) {
+        while (!s.empty() && !isNameCharacter(edge(s))) drop(s);
+    };
+    skipOthers(name);
+    if (name.empty()) return false;
+    for (skipOthers(text); !text.empty(); skipOthers(text)) {
+        for (; !text.empty() && isNameCharacter(edge(text)); drop(text)) {
+            skipOthers(name);
+            if (name.empty() || lower(edge(text)) != lower(edge(name))) return false;
+            drop(name);
+        }
+        skipOthers(name);
+        if (name.empty()) return true;  // a whole word ended where the name does
     }
     return false;
+}
+
+}  // namespace
+
+bool namedAtEitherEnd(std::string_view text, std::string_view name) {
+    return namedAtEnd<true>(text, name) || namedAtEnd<false>(text, name);
 }
 
 }  // namespace thymewise

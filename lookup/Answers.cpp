@@ -1,8 +1,33 @@
 #include "lookup/Answers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "kit/Names.h"
 
 namespace thymewise {
+
+namespace {
+
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+char lower(char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A title as a name is written: each word in capitals with only its first letter kept so, a
+// word in small letters as it is, the closing colon dropped ("HIGH BLOOD PRESSURE:" ->
+// "High Blood Pressure", "AFTER PAIN (Childbirth):" -> "After Pain (Childbirth)").
+std::string asWritten(std::string_view title) {
+    title = trimBlanks(title);
+    if (title.ends_with(':')) title.remove_suffix(1);
+    std::string name(title);
+    bool inWord = false;
+    for (char& c : name) {
+        if (isUpper(c) && inWord) c = lower(c);
+        inWord = isNameCharacter(c);
+    }
+    return name;
+}
+
+}  // namespace
 
 std::string listAnswer(const Finder& finder) {
     std::string list;
@@ -12,6 +37,25 @@ std::string listAnswer(const Finder& finder) {
         list += std::string(trimBlanks(entry.label)) + '\n';
     }
     return list;
+}
+
+std::string namesAnswer(const Finder& finder) {
+    std::vector<std::string> names, folded;
+    const auto add = [&](std::string name) {
+        std::string key = foldName(name);
+        if (std::find(folded.begin(), folded.end(), key) != folded.end()) return;
+        folded.push_back(std::move(key));
+        names.push_back(std::move(name));
+    };
+    const std::vector<NamedEntry> entries = finder.entries();
+    for (const NamedEntry& entry : entries) add(std::string(trimBlanks(entry.label)));
+    for (const NamedEntry& entry : entries)
+        for (std::string_view name : entry.names) add(asWritten(name));
+    for (const OtherName& other : finder.otherNames)
+        if (other.numbers[0] != 0) add(std::string(other.name));
+    std::string text;
+    for (const std::string& name : names) text += name + '\n';
+    return text;
 }
 
 }  // namespace thymewise

@@ -13,7 +13,13 @@ struct LookupResult {
     int status = 0;      // 0 answered, 1 nothing matched, 2 the command line was wrong
 };
 
-// Answers the command line after the program's name; notes are set to width columns.
-LookupResult runCommandLine(std::span<const std::string_view> args, int width);
+// Where the answers go: how many columns wide, and whether it shows UTF-8.
+struct LookupOutput {
+    int width;
+    bool utf8 = false;
+};
+
+// Answers the command line after the program's name.
+LookupResult runCommandLine(std::span<const std::string_view> args, const LookupOutput& out);
 
 }  // namespace thymewise

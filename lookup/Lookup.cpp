@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,6 +17,20 @@ namespace thymewise {
 namespace {
 
 constexpr int plainWidth = 80;  // a plain text file's
+
+// True when the locale the environment names takes UTF-8 ("en_GB.UTF-8", "C.utf8"): the
+// variables the C library would read, in the order it reads them.
+bool localeTakesUtf8() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        std::string name;
+        for (const char* c = value; *c != '\0'; ++c)
+            if (*c != '-') name += *c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c;
+        return name.find("utf8") != std::string::npos;
+    }
+    return false;
+}
 
 // False with errno set when not everything could be written.
 bool writeAll(int fd, std::string_view text) {
@@ -36,7 +51,8 @@ int runLookup(int argc, char** argv, std::optional<int> terminalColumns) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const LookupResult result = runCommandLine(args, terminalColumns.value_or(plainWidth));
+    const LookupResult result =
+        runCommandLine(args, {terminalColumns.value_or(plainWidth), localeTakesUtf8()});
     if (!writeAll(STDOUT_FILENO, result.output) && errno != EPIPE) {
         const std::string message =
             "thymewise: cannot write the output: " + std::string(std::strerror(errno)) + "\n";

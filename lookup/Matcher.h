@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -9,33 +8,51 @@
 
 namespace thymewise {
 
-// A part of the query found only by allowing for a misspelling, and what it was taken for.
+// A part of the query that was found only by a guess, what it was taken for, and the word of
+// it that the guess left out (empty when none was).
 struct Guess {
     std::string_view typed;
     std::vector<int> numbers;
+    std::string_view leftOut;
+
+    bool operator==(const Guess&) const = default;
 };
 
 enum class Miss {
     None,
     Name,      // no name is meant, or two are equally near
+    Unlisted,  // it names something the finder has no entry for
     Range,     // a number, but no entry has it
     Fraction,  // a number that is not a whole one
+    NoWord,    // neither a word nor a number, only punctuation
 };
 
 struct Matches {
-    std::vector<int> numbers;  // the entries found, in number order
-    std::vector<Guess> guesses;
+    std::vector<int> numbers;    // the entries found, in number order
+    std::vector<Guess> guesses;  // each distinct guess once, in the query's order
     Miss miss = Miss::None;
     std::string_view missed;                // the part of the query that found nothing
     std::vector<std::string_view> nearest;  // then up to three labels near it, nearest first
 };
 
 // Finds the entries a query means. The query is split at commas, "and", "or" and "&", and
-// every part must find something. A part is a number, read as the number prompt reads one;
-// else a name or an other name given exactly (blanks aside); else every name that begins
-// with it or holds it as whole words; else every name that has each of its words, in any
-// order, singular or plural, words for a part of a plant ("root", "leaves", "tea") aside;
-// else, the same allowing for a small misspelling of each word, the one nearest name. Costs
+// every part must find something. A part of punctuation alone is refused. A part is a
+// number, read as the number prompt reads one; else, in this order, the first rule that
+// decides:
+// - a name given whole (blanks aside, its words in any of their forms: "pains" is Pain);
+//   the whole name of something the finder has no entry for ("oregano") refuses it;
+// - a name that holds the part as whole words, unless a name without an entry holds it too
+//   ("thistle": holy or milk?);
+// - a name that has each of the part's words, in any order, in any of their forms, words for
+//   a part of a plant or a form it is bought in ("root", "tea", "capsules") aside;
+// - the part names something without an entry by its words ("milk thistle capsules"): refused;
+// - a name with a word that begins with the part, of four letters or more; then shorter;
+// - each of its words a name on its own ("cold flu"): all of them;
+// - a name whose words are all of the part's but one: a guess, that word left out;
+// - the one name nearest allowing for a small misspelling of each word, its first letter
+//   kept: a guess;
+// - the one name whose words sound like the part's: a guess.
+// A guess is refused when two entries are as near, or something without an entry is. Costs
 // time in proportion to the query's length, times the number of names.
 Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries,
                    std::span<const OtherName> otherNames);

@@ -1,6 +1,7 @@
 // Times a look-up from the shell as a whole process, `thymewise herb 35`, beside `cat` of a
 // file holding the same text: starting, answering and ending, taking turns run by run. Then a
-// look-up of 500 characters beside one of one word that finds the same page.
+// look-up of 500 characters beside one of one word that finds the same page, as typed and
+// misspelt.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -92,9 +93,12 @@ double medianRatio(const Timings& timings) {
 }
 
 // "licorice root" over and over, then plant words, to 500 characters: every word is compared.
-std::string longQuery() {
-    std::string query = "licorice root";
-    while (query.size() + 14 <= 500) query += " licorice root";
+// Misspelt ("licorise"), the query passes every rule that finds a name as typed before the
+// guess finds it.
+std::string longQuery(const std::string& name = "licorice") {
+    const std::string words = name + " root";
+    std::string query = words;
+    while (query.size() + words.size() + 1 <= 500) query += " " + words;
     for (const char* word : {" leaves", " tea", " oil", " bark", " seed"})
         if (query.size() + std::strlen(word) <= 500) query += word;
     return query;
@@ -152,6 +156,18 @@ int main(int argc, char** argv) {
         printRow("`thymewise herb licorice`", lengths.second);
         std::printf("\n500 characters / one word: %.2f (goal: at most %.1f) %s\n", longRatio,
                     longGoal, longRatio <= longGoal ? "PASS" : "MISS");
+
+        const std::string misspelt = longQuery("licorise");
+        const Timings guesses = taking({options.program, "herb", misspelt},
+                                       {options.program, "herb", "licorise"}, options.runs);
+        const double guessRatio = medianRatio(guesses);
+        std::printf("\n| command | median | 90th percentile |\n|---|---|---|\n");
+        printRow("`thymewise herb \"licorise root ... seed\"` (" + std::to_string(misspelt.size()) +
+                     " characters, a guess)",
+                 guesses.first);
+        printRow("`thymewise herb licorise`", guesses.second);
+        std::printf("\n500 misspelt characters / one word: %.2f (goal: at most %.1f) %s\n",
+                    guessRatio, longGoal, guessRatio <= longGoal ? "PASS" : "MISS");
     } catch (const std::exception& error) {
         fs::remove(answer);
         std::cerr << "lookup_bench: " << error.what() << "\n";

@@ -34,8 +34,21 @@ TEST(Completion, CompletesTheWordsThenTheNames) {
              Case{"thymewise ''", "[ailment][herb][-h][--help][-V][--version]"},
              Case{"thymewise h", "[herb]"},
              Case{"thymewise --", "[--help][--version]"},
-             Case{"thymewise herb cha", "[Chamomile]"},
-             Case{"thymewise herb CHICK", "[Chickweed]"},
+             Case{"thymewise herb chamo", "[Chamomile]"},
+             Case{"thymewise herb CHICKWEED", "[Chickweed]"},
+             // The names people use too, the Latin ones, and the remedies' spellings.
+             Case{"thymewise herb cha", "[Chamomile][Chamaemelum\\ nobile]"},
+             Case{"thymewise herb CHICK", "[Chickweed][Chickweek]"},
+             Case{"thymewise ailment stre", "[stress]"},
+             Case{"thymewise herb zingiber\\ o", "[zingiber\\ officinale]"},
+             // What is typed takes the case of the first name, which every reply then shares.
+             Case{"thymewise ailment hig", "[High\\ Blood\\ Pressure][High\\ blood\\ sugar]"},
+             Case{"thymewise ailment ins", "[Insomnia][Insomniac]"},
+             // After a joining word a name begins again.
+             Case{"thymewise ailment cold and fl", "[Flu][Flatulence][Fluid\\ retention]"},
+             Case{"thymewise ailment cold, fl", "[Flu][Flatulence][Fluid\\ retention]"},
+             Case{"thymewise ailment colds OR fl", "[Flu][Flatulence][Fluid\\ retention]"},
+             Case{"thymewise herb mint \\& sag", "[Sage]"},
              Case{"thymewise herb red c", "[Clover]"},
              Case{"thymewise herb 'red\\ c'", "[Red\\ Clover]"},
              Case{"thymewise ailment cramps", "[Cramps\\ \\(Leg\\)][Cramps\\ \\(Stomach\\)]"},
@@ -75,6 +88,9 @@ TEST(Completion, TabInsideQuotesGivesTheNameAsItIsAndBashClosesTheQuote) {
              Case{"thymewise herb \"red c", "$ thymewise herb \"Red Clover\""},
              Case{"thymewise herb 'red c", "$ thymewise herb 'Red Clover'"},
              Case{"thymewise ailment \"cramps", "$ thymewise ailment \"Cramps ("},  // two names
+             Case{"thymewise ailment ins", "$ thymewise ailment Insomnia"},
+             Case{"thymewise ailment stre", "$ thymewise ailment stress"},
+             Case{"thymewise ailment cold and inf", "$ thymewise ailment cold and Inf"},
          }) {
         pty::PtySession bash({"/bin/bash", "--norc", "--noprofile", "-i"}, {.env = env});
         // Each line sent at a prompt, so that the terminal does not echo it ahead of bash.

@@ -72,7 +72,7 @@ const std::vector<Query> queries = {
     {{"herb", "067"}, {"SLIPPERY ELM"}, ""},
     {{"herb", "35.0"}, {"ANISE"}, ""},
     {{"herb", "+35"}, {"ANISE"}, ""},
-    {{"herb", "3", "5"}, {"ANISE"}, ""},
+    {{"herb", "3 5"}, {"ANISE"}, ""},
     {{"herb", "3.5E1"}, {"ANISE"}, ""},
     {{"ailment", "70"},
      {},
@@ -96,10 +96,11 @@ const std::vector<Query> queries = {
     // the start of a name, or a whole word of it
     {{"ailment", "arth"}, {"ARTHRITIS:"}, ""},
     {{"herb", "bas"}, {"BASIL", "BASSWOOD"}, ""},
-    {{"ailment", "cramps"}, {"CRAMPS (Leg):", "CRAMPS (Stomach):"}, ""},
+    {{"ailment", "cramps"}, {"CRAMPS (Leg):", "CRAMPS (Stomach):", "FEMALE COMPLAINTS:"}, ""},
     {{"ailment", "blood"},
-     {"BLOOD PURIFIER:", "HIGH BLOOD PRESSURE:", "HYPOGLYCEMIA:", "LOW BLOOD PRESSURE:"},
-     ""},  // "low blood sugar"
+     {"BLOOD PURIFIER:", "DIABETES:", "HIGH BLOOD PRESSURE:", "HYPOGLYCEMIA:",
+      "LOW BLOOD PRESSURE:"},
+     ""},  // "high blood sugar", "low blood sugar"
     {{"ailment", "sick"}, {"NAUSEA (Morning Sickness):"}, ""},
     {{"ailment", "leg"}, {"CRAMPS (Leg):"}, ""},
     {{"herb", "elm"}, {"SLIPPERY ELM"}, ""},
@@ -114,7 +115,6 @@ const std::vector<Query> queries = {
     {{"herb", "Aloe", "Vera"}, {"ALOE"}, ""},
     {{"herb", "mint", "tea"}, {"MINT"}, ""},
     {{"herb", "ginger", "roots"}, {"GINGER"}, ""},
-    {{"herb", "dried", "mint"}, {}, "thymewise: no herb is named \"dried mint\"; nearest: Mint"},
     // a word that no name has is never passed over
     {{"herb", "milk", "thistle"},
      {},
@@ -177,22 +177,25 @@ const std::vector<Query> queries = {
     {{"ailment", "tird"},
      {"ENERGY:", "FATIGUE (Mental):"},
      "thymewise: no ailment is named \"tird\"; showing Energy, Fatigue (Mental)"},
+    // a guess keeps the first letter, and a word of under eight letters has one slip at most
+    {{"ailment", "bleeping"}, {}, "thymewise: no ailment is named \"bleeping\"; nearest: Insomnia"},
+    {{"ailment", "weeping"},
+     {},
+     "thymewise: no ailment is named \"weeping\"; nearest: Asthma, Insomnia"},
+    {{"ailment", "bleeding"}, {}, "thymewise: no ailment is named \"bleeding\""},
     // a guess between two names equally near is no answer
     {{"ailment", "blod", "presure"},
      {},
      "thymewise: no ailment is named \"blod presure\"; nearest: H/Blood Press, L/Blood Press"},
     {{"ailment", "crampz"},
      {},
-     "thymewise: no ailment is named \"crampz\"; nearest: Cramps (Leg), Cramps (Stomach)"},
+     "thymewise: no ailment is named \"crampz\"; nearest: Cramps (Leg), Cramps (Stomach), "
+     "Female Complaints"},
     {{"ailment", "sprain"},
      {},
-     "thymewise: no ailment is named \"sprain\"; nearest: Pain, After Pain, Female Complaints"},
+     "thymewise: no ailment is named \"sprain\"; nearest: Pain, After Pain, Arthritis"},
     // nothing near: names that share only letters with the query are not offered
     {{"herb", "daisy"}, {}, "thymewise: no herb is named \"daisy\""},
-    {{"ailment", "tooth", "ache"},
-     {},
-     "thymewise: no ailment is named \"tooth ache\"; nearest: Cramps (Stomach), Ear Infection, "
-     "Indigestion"},
     {{"herb", "xxx", "root"}, {}, "thymewise: no herb is named \"xxx root\""},
     {{"herb", "x\x1b[2J"}, {}, "thymewise: no herb is named \"x?[2J\""},
     {{"ailment", "xyzzy"}, {}, "thymewise: no ailment is named \"xyzzy\""},
@@ -200,6 +203,136 @@ const std::vector<Query> queries = {
     {{"herb", "what is good for a sore throat after a cold"},
      {},
      "thymewise: no herb is named \"what is good for a sore throat after a c...\""},
+    // a number given as an argument of its own is a query of its own; inside one, as typed
+    {{"herb", "1", "2"}, {"ALFALFA", "BASIL"}, ""},
+    {{"ailment", "7", "8"}, {"ASTHMA:", "BLADDER:"}, ""},
+    {{"ailment", "acne", "5"}, {"ACNE:", "ANEMIA:"}, ""},
+    {{"ailment", "acne", "99"},
+     {},
+     "thymewise: no ailment is numbered \"99\"; the ailments are numbered 1 to 69"},
+    {{"ailment", "-1"},
+     {},
+     "thymewise: no ailment is numbered \"-1\"; the ailments are numbered 1 to 69"},
+    {{"herb", "1, 2"}, {"ALFALFA", "BASIL"}, ""},
+    {{"ailment", "acne 5"}, {}, "thymewise: no ailment is named \"acne 5\"; nearest: Acne"},
+    // a query of punctuation only holds nothing to look up
+    {{"herb", "'"}, {}, "thymewise: \"'\" holds no word or number"},
+    {{"herb", "("}, {}, "thymewise: \"(\" holds no word or number"},
+    {{"ailment", "/"}, {}, "thymewise: \"/\" holds no word or number"},
+    {{"ailment", ":"}, {}, "thymewise: \":\" holds no word or number"},
+    {{"herb", "-"}, {}, "thymewise: \"-\" holds no word or number"},
+    {{"ailment", "cold, ("}, {}, "thymewise: \"(\" holds no word or number"},
+    // a short start only where nothing holds it; a plural before a longer name
+    {{"ailment", "fat"}, {"OBESITY:"}, ""},
+    {{"ailment", "fati"}, {"FATIGUE (Mental):"}, ""},
+    {{"ailment", "pains"}, {"PAIN:"}, ""},
+    // a plant or an ailment with no page is refused, however near a name it is written
+    {{"herb", "oregano"}, {}, "thymewise: no herb is named \"oregano\""},
+    {{"herb", "oregano oil"}, {}, "thymewise: no herb is named \"oregano oil\""},
+    {{"herb", "oregan"},
+     {},
+     "thymewise: no herb is named \"oregan\"; nearest: Oregon Grape, Ginseng"},
+    {{"herb", "star anise"}, {}, "thymewise: no herb is named \"star anise\"; nearest: Anise"},
+    {{"herb", "barbery"}, {}, "thymewise: no herb is named \"barbery\"; nearest: Bearberry"},
+    {{"herb", "siberian ginseng"},
+     {},
+     "thymewise: no herb is named \"siberian ginseng\"; nearest: Ginseng"},
+    {{"herb", "tea tree oil"}, {}, "thymewise: no herb is named \"tea tree oil\""},
+    // a word that a plant without a page holds too: not known which is meant
+    {{"herb", "pepper"}, {}, "thymewise: no herb is named \"pepper\"; nearest: Cayenne"},
+    {{"herb", "thistle"}, {}, "thymewise: no herb is named \"thistle\"; nearest: Holy Thistle"},
+    {{"herb", "grapes"}, {}, "thymewise: no herb is named \"grapes\"; nearest: Oregon Grape"},
+    {{"herb", "wild garlic"}, {}, "thymewise: no herb is named \"wild garlic\"; nearest: Garlic"},
+    {{"herb", "rose"}, {}, "thymewise: no herb is named \"rose\""},
+    {{"ailment", "cancer"}, {}, "thymewise: no ailment is named \"cancer\""},
+    // a name and one word more: a guess that says which word it left out
+    {{"ailment", "a", "cold"},
+     {"COLDS:"},
+     "thymewise: no ailment is named \"a cold\"; showing Colds, leaving out \"a\""},
+    {{"ailment", "the flu"},
+     {"FLU:"},
+     "thymewise: no ailment is named \"the flu\"; showing Flu, leaving out \"the\""},
+    {{"ailment", "dry cough"},
+     {"COUGHS:"},
+     "thymewise: no ailment is named \"dry cough\"; showing Coughs, leaving out \"dry\""},
+    {{"herb", "dried", "mint"},
+     {"MINT"},
+     "thymewise: no herb is named \"dried mint\"; showing Mint, leaving out \"dried\""},
+    {{"herb", "garlic bulb"},
+     {"GARLIC"},
+     "thymewise: no herb is named \"garlic bulb\"; showing Garlic, leaving out \"bulb\""},
+    // two names without a joiner
+    {{"ailment", "cold", "flu"}, {"COLDS:", "FLU:"}, ""},
+    {{"herb", "mint sage"}, {"SAGE", "MINT"}, ""},
+    {{"ailment", "cold/flu"}, {"COLDS:", "FLU:"}, ""},
+    // misspelt beyond a letter or two: a guess by how it sounds
+    {{"ailment", "dioreah"},
+     {"DIARRHEA:"},
+     "thymewise: no ailment is named \"dioreah\"; showing Diarrhea"},
+    {{"ailment", "migrane"},
+     {"HEADACHE:"},
+     "thymewise: no ailment is named \"migrane\"; showing Headache"},
+    {{"ailment", "ulser"}, {"ULCERS:"}, "thymewise: no ailment is named \"ulser\"; showing Ulcers"},
+    {{"ailment", "soar throat"},
+     {"SORE THROAT:"},
+     "thymewise: no ailment is named \"soar throat\"; showing Sore Throat"},
+    {{"herb", "time"}, {"THYME"}, "thymewise: no herb is named \"time\"; showing Thyme"},
+    // a sound-alike has two sounds at least, as many syllables, and no more slips than half
+    {{"herb", "cocoa"}, {}, "thymewise: no herb is named \"cocoa\""},
+    {{"herb", "slow"}, {}, "thymewise: no herb is named \"slow\""},
+    {{"herb", "money"}, {}, "thymewise: no herb is named \"money\""},
+    {{"herb", "music"}, {}, "thymewise: no herb is named \"music\""},
+    {{"ailment", "window"}, {}, "thymewise: no ailment is named \"window\"; nearest: Gas Pains"},
+    // everyday words near a name that the table knows, so that no guess takes them
+    {{"ailment", "wine"}, {}, "thymewise: no ailment is named \"wine\""},
+    {{"herb", "paper"}, {}, "thymewise: no herb is named \"paper\""},
+    // the other forms of a word
+    {{"ailment", "coughing"}, {"COUGHS:"}, ""},
+    {{"ailment", "sleeping"}, {"INSOMNIA:"}, ""},
+    {{"ailment", "nauseous"}, {"NAUSEA (Morning Sickness):"}, ""},
+    {{"ailment", "obese"}, {"OBESITY:"}, ""},
+    {{"ailment", "colicky"}, {"COLIC:"}, ""},
+    {{"ailment", "diabetic"}, {"DIABETES:"}, ""},
+    {{"herb", "gingerroot"}, {"GINGER"}, ""},
+    // everyday and medical names of the ailments
+    {{"ailment", "migraine"}, {"HEADACHE:"}, ""},
+    {{"ailment", "runny nose"}, {"COLDS:", "NASAL PASSAGES:"}, ""},
+    {{"ailment", "blocked nose"}, {"NASAL PASSAGES:", "SINUS:"}, ""},
+    {{"ailment", "acid reflux"}, {"HEARTBURN:"}, ""},
+    {{"ailment", "bloating"}, {"GAS PAINS:", "INDIGESTION:"}, ""},
+    {{"ailment", "wind"}, {"GAS PAINS:"}, ""},
+    {{"ailment", "the runs"}, {"DIARRHEA:"}, ""},
+    {{"ailment", "throwing up"}, {"NAUSEA (Morning Sickness):"}, ""},
+    {{"ailment", "hot flushes"}, {"MENOPAUSE:"}, ""},
+    {{"ailment", "PMS"}, {"FEMALE COMPLAINTS:"}, ""},
+    {{"ailment", "UTI"}, {"BLADDER:"}, ""},
+    {{"ailment", "cystitis"}, {"BLADDER:"}, ""},
+    {{"ailment", "bronchitis"}, {"LUNGS:", "RESPIRATORY:"}, ""},
+    {{"ailment", "laryngitis"}, {"SORE THROAT:", "VOICE:"}, ""},
+    {{"ailment", "toothache"}, {"PAIN:"}, ""},
+    {{"ailment", "back ache"}, {"PAIN:"}, ""},
+    {{"ailment", "gout"}, {"ARTHRITIS:", "RHEUMATISM:"}, ""},
+    {{"ailment", "trouble sleeping"}, {"INSOMNIA:"}, ""},
+    {{"ailment", "weight loss"}, {"OBESITY:"}, ""},
+    {{"ailment", "detox"}, {"BLOOD PURIFIER:", "CLEANSING:"}, ""},
+    // the herbs' Latin names and the forms they are bought in
+    {{"herb", "Zingiber officinale"}, {"GINGER"}, ""},
+    {{"herb", "Urtica dioica"}, {"NETTLE"}, ""},
+    {{"herb", "Matricaria chamomilla"}, {"CHAMOMILE"}, ""},
+    {{"herb", "Ulmus fulva"}, {"SLIPPERY ELM"}, ""},
+    {{"herb", "red raspberry leaf"}, {"RASPBERRY"}, ""},
+    {{"herb", "garlic cloves"}, {"GARLIC"}, ""},
+    {{"herb", "cayenne pepper"}, {"CAYENNE"}, ""},
+    {{"herb", "aloe gel"}, {"ALOE"}, ""},
+    {{"herb", "elderberry syrup"}, {"ELDER"}, ""},
+    {{"herb", "licorice candy"}, {"LICORICE"}, ""},
+    {{"herb", "garlic powder"}, {"GARLIC"}, ""},
+    {{"herb", "ginger capsules"}, {"GINGER"}, ""},
+    {{"herb", "eucalyptus oil"}, {"EUCALYPTUS"}, ""},
+    // the same guess once
+    {{"herb", "chamomille and chamomille"},
+     {"CHAMOMILE"},
+     "thymewise: no herb is named \"chamomille\"; showing Chamomile"},
 };
 
 TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
@@ -219,6 +352,46 @@ TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
             EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
         }
     }
+}
+
+// In a locale of UTF-8 what the user typed is shown as typed, its controls as "?", and its
+// length counted in characters; in another, every byte beyond ASCII is a "?".
+TEST(Lookup, MessagesShowTheQueryAsTypedInTheLocalesCharacters) {
+    struct Case {
+        std::string locale;
+        std::vector<std::string> args;
+        std::string error;
+        int status;
+    };
+    const std::string e = "\xc3\xa9";  // é
+    const std::string fortyChars = "caf" + e + std::string(36, 'x');
+    for (const Case& c : {
+             Case{"LC_ALL=C.UTF-8", {"herb", "caf" + e}, "no herb is named \"caf" + e + "\"", 1},
+             Case{"LC_ALL=en_GB.utf8", {"herb", "caf" + e}, "no herb is named \"caf" + e + "\"", 1},
+             Case{"LC_ALL=C", {"herb", "caf" + e}, "no herb is named \"caf?\"", 1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", "x\x1b[2J\xc2\x9b" + e},
+                  "no herb is named \"x?[2J?" + e + "\"",
+                  1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", fortyChars + "y"},
+                  "no herb is named \"" + fortyChars + "...\"",
+                  1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", std::string(501 - 1, 'x') + e},
+                  "the query \"" + std::string(40, 'x') +
+                      "...\" is too long: 501 characters, at most 500",
+                  2},
+         }) {
+        SCOPED_TRACE(c.locale + " " + joined(c.args));
+        const ProgramRun run = lookUp(c.args, c.locale);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.errors, "thymewise: " + c.error + "\n");
+    }
+    // 250 characters of two bytes each are not too long.
+    std::string longest;
+    for (int i = 0; i < 250; ++i) longest += e;
+    EXPECT_EQ(lookUp({"herb", longest}, "LC_ALL=C.UTF-8").status, 1);
 }
 
 // Up to 500 characters are looked up; a longer query is refused at once, in one line.
@@ -362,6 +535,46 @@ TEST(Lookup, WithoutAQueryListsEveryEntryByNumber) {
     }
     EXPECT_EQ(split(lookUp({"ailment"}).output, "\n")[5], " 6. Arthritis");
     EXPECT_EQ(split(lookUp({"herb"}).output, "\n")[56], "57. Comfrey");
+}
+
+// The names a completion offers: the list's first, in number order, then the pages' titles
+// and the other names, each once whatever its case; nothing without a page.
+TEST(Lookup, NamesForTheCompletionAreEachNameALookUpFindsOnce) {
+    struct Names {
+        std::string word;
+        std::vector<std::string> labels;
+        std::vector<std::string> present, absent;
+    };
+    std::vector<std::string> ailments, herbs;
+    for (const AilmentEntry& entry : ailmentTable) ailments.emplace_back(entry.listLabel);
+    for (const HerbEntry& entry : herbTable) herbs.emplace_back(trimBlanks(entry.listLabel));
+    for (const Names& names : {
+             Names{"ailment",
+                   ailments,
+                   {"High Blood Pressure", "Nausea (Morning Sickness)", "stress", "migraine"},
+                   {"HIGH BLOOD PRESSURE:", "hay fever", "cancer"}},
+             Names{
+                 "herb", herbs, {"zingiber officinale", "peppermint"}, {"OREGON GRAPE", "oregano"}},
+         }) {
+        SCOPED_TRACE(names.word);
+        const ProgramRun run = lookUp({names.word, "--names"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, "");
+        std::vector<std::string> lines = split(run.output, "\n");
+        ASSERT_EQ(lines.back(), "");
+        lines.pop_back();
+        ASSERT_GT(lines.size(), names.labels.size());
+        EXPECT_EQ(std::vector(lines.begin(), lines.begin() + names.labels.size()), names.labels);
+        std::vector<std::string> folded;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(std::count(folded.begin(), folded.end(), foldName(line)), 0) << line;
+            folded.push_back(foldName(line));
+        }
+        for (const std::string& name : names.present)
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), name), 1) << name;
+        for (const std::string& name : names.absent)
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), name), 0) << name;
+    }
 }
 
 TEST(Lookup, HelpAndVersionGoToStandardOutput) {

@@ -225,13 +225,22 @@ TEST_P(WineLookup, AnswersAsOnLinux) {
     EXPECT_EQ(unixLines(got.errors), expected.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WineLookup,
-                         ::testing::Values(std::vector<std::string>{"herb", "35"},
-                                           std::vector<std::string>{"ailment", "arthritis"},
-                                           std::vector<std::string>{"herb"},
-                                           std::vector<std::string>{"herb", "no such herb"},
-                                           std::vector<std::string>{"--version"},
-                                           std::vector<std::string>{"nothing-here"}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WineLookup,
+    ::testing::Values(
+        std::vector<std::string>{"herb", "35"}, std::vector<std::string>{"ailment", "arthritis"},
+        std::vector<std::string>{"herb"}, std::vector<std::string>{"herb", "no such herb"},
+        std::vector<std::string>{"herb", "1", "2"}, std::vector<std::string>{"ailment", "-1"},
+        std::vector<std::string>{"herb", "("}, std::vector<std::string>{"ailment", "coughing"},
+        std::vector<std::string>{"ailment", "nauseous"},
+        std::vector<std::string>{"herb", "gingerroot"},
+        std::vector<std::string>{"ailment", "a", "cold"},
+        std::vector<std::string>{"ailment", "cold/flu"},
+        std::vector<std::string>{"herb", "oregano"}, std::vector<std::string>{"ailment", "dioreah"},
+        std::vector<std::string>{"herb", "time"},
+        std::vector<std::string>{"herb", "Zingiber officinale"},
+        std::vector<std::string>{"herb", "--names"}, std::vector<std::string>{"--version"},
+        std::vector<std::string>{"nothing-here"}));
 
 }  // namespace
 }  // namespace thymewise::e2e

@@ -38,6 +38,47 @@ TEST(SafeText, ShowsPrintableAsciiAndAQuestionMarkForAnythingElse) {
     }
 }
 
+// For a terminal that takes UTF-8: its printable characters as themselves, the rest as before.
+TEST(SafeText, KeepsPrintableUtf8WhenAsked) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    for (const Case& c : {
+             Case{"caf\xc3\xa9", "caf\xc3\xa9"},
+             Case{"\xe2\x80\x94\xf0\x9f\x8c\xbf", "\xe2\x80\x94\xf0\x9f\x8c\xbf"},
+             Case{"x\x1b[2J\x07", "x?[2J?"},
+             // C1 controls, the soft hyphen, marks that turn or hide the text, private use.
+             Case{"\xc2\x9b"
+                  "2J",
+                  "?2J"},
+             Case{"a\xc2\xad"
+                  "b",
+                  "a?b"},
+             Case{"\xe2\x80\xae"
+                  "abc\xe2\x80\x8b\xef\xbb\xbf",
+                  "?abc??"},
+             Case{"\xee\x80\x80", "?"},
+             Case{"\xff\xc0\xaf", "???"},
+             Case{"ab\xe2\x82", "ab??"},
+         }) {
+        EXPECT_EQ(safeText(c.text, safeTextLength, true), c.shown) << c.text;
+    }
+    EXPECT_EQ(safeText("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 3, true), "\xc3\xa9\xc3\xa9\xc3\xa9...");
+}
+
+TEST(SafeText, CountsCharactersNotBytes) {
+    struct Case {
+        std::string text;
+        std::size_t count;
+    };
+    for (const Case& c :
+         {Case{"", 0}, Case{"abc", 3}, Case{"caf\xc3\xa9", 4}, Case{"\xf0\x9f\x8c\xbf!", 2},
+          Case{"\xff\xfe", 2}, Case{"a\xe2\x82", 3}}) {
+        EXPECT_EQ(characterCount(c.text), c.count) << c.text;
+    }
+}
+
 TEST(SafeText, CutsAfterTheMostCharactersItShows) {
     struct Case {
         std::string text;

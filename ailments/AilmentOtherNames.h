@@ -1,0 +1,167 @@
+#pragma once
+
+#include "kit/Finder.h"
+
+namespace thymewise {
+
+// The names people use for ailments, lay and medical, that the table calls otherwise; then
+// things people ask for that have no page here (numbers 0), so that a query naming one is
+// never taken for a page it is near. Ailments by number: 1 Acne, 2 After Pain, 3 Age Spots,
+// 4 Aging, 5 Anemia, 6 Arthritis, 7 Asthma, 8 Bladder, 9 Blood Purifier, 10 Boils,
+// 12 Canker Sores, 13 Circulation, 14 Cleansing, 15 Colds, 17 Constipation, 18 Coughs,
+// 19 Cramps (Leg), 20 Cramps (Stomach), 21 Diabetes, 22 Diarrhea, 24 Diuretic,
+// 25 Ear Infection, 26 Endurance, 27 Energy, 28 Fatigue (Mental), 29 Female Complaints,
+// 30 Fever, 31 Flu, 32 Gall Bladder, 33 Gas Pains, 34 Hangover, 35 Headache, 37 Heartburn,
+// 38 High Blood Pressure, 39 Hypoglycemia, 40 Indigestion, 42 Impotence, 43 Insomnia,
+// 44 Jaundice, 45 Kidneys, 47 Low Blood Pressure, 48 Lungs, 49 Menopause,
+// 50 Nasal Passages, 51 Nausea, 52 Nervous Tension, 53 Obesity, 54 Pain, 55 Pancreas,
+// 59 Respiratory, 60 Rheumatism, 61 Sex Stimulant, 62 Sinus, 63 Sore Throat, 65 Thyroid,
+// 67 Ulcers, 69 Voice.
+inline constexpr OtherName otherAilmentNames[] = {
+    {"sleep", {43, 0}},                   // what a person without it asks for
+    {"can't sleep", {43, 0}},             // the everyday way of saying it
+    {"cannot sleep", {43, 0}},            // the same, written out
+    {"trouble sleeping", {43, 0}},        // the same
+    {"sleeplessness", {43, 0}},           // the plain English word for insomnia
+    {"insomniac", {43, 0}},               // one who has it
+    {"stress", {52, 0}},                  // the everyday word for nervous tension
+    {"anxiety", {52, 0}},                 // the same, as doctors name it
+    {"anxious", {52, 0}},                 // one who has it
+    {"nerves", {52, 0}},                  // "bad nerves": the old everyday word
+    {"tired", {28, 27}},                  // what fatigue and a lack of energy feel like
+    {"tiredness", {28, 27}},              // the same, as a noun
+    {"exhaustion", {28, 27}},             // the same, stronger
+    {"lethargy", {28, 27}},               // the same, as doctors name it
+    {"low energy", {27, 28}},             // the same, the everyday way
+    {"stamina", {26, 0}},                 // the everyday word for endurance
+    {"hypertension", {38, 0}},            // the medical name for high blood pressure
+    {"hypotension", {47, 0}},             // the medical name for low blood pressure
+    {"influenza", {31, 0}},               // the full name of the flu
+    {"common cold", {15, 0}},             // the full name of a cold
+    {"earache", {25, 0}},                 // what an ear infection is felt as
+    {"ear ache", {25, 0}},                // the same, in two words
+    {"otitis", {25, 0}},                  // the medical name for an ear infection
+    {"stomach ache", {40, 20}},           // what indigestion and stomach cramps are felt as
+    {"upset stomach", {40, 20}},          // the same, the everyday way
+    {"tummy ache", {40, 20}},             // the same, as a child says it
+    {"dyspepsia", {40, 0}},               // the medical name for indigestion
+    {"bloating", {33, 40}},               // what gas and indigestion are felt as
+    {"wind", {33, 0}},                    // the British word for gas
+    {"flatulence", {33, 0}},              // the medical name for gas
+    {"acid reflux", {37, 0}},             // what causes heartburn, as people name it
+    {"reflux", {37, 0}},                  // the same, in short
+    {"gerd", {37, 0}},                    // gastro-oesophageal reflux disease
+    {"acid indigestion", {37, 40}},       // heartburn as the adverts name it
+    {"the runs", {22, 0}},                // the everyday words for diarrhea
+    {"loose stools", {22, 0}},            // the same, as a doctor asks it
+    {"diarrhoea", {22, 0}},               // British spelling
+    {"vomiting", {51, 0}},                // what nausea leads to
+    {"throwing up", {51, 0}},             // the same, the everyday way
+    {"stomach flu", {22, 51}},            // gastroenteritis, not influenza: runs and vomiting
+    {"stomach bug", {22, 51}},            // the same
+    {"tummy bug", {22, 51}},              // the same
+    {"queasy", {51, 0}},                  // what nausea feels like
+    {"motion sickness", {51, 0}},         // nausea on a journey; the page is nausea's
+    {"migraine", {35, 0}},                // the headache people name most
+    {"hot flushes", {49, 0}},             // the best-known sign of the menopause (British)
+    {"hot flashes", {49, 0}},             // the same (American)
+    {"night sweats", {49, 0}},            // another sign of it
+    {"change of life", {49, 0}},          // the old everyday name of the menopause
+    {"period pain", {29, 0}},             // the female complaint most often meant
+    {"menstrual cramps", {29, 0}},        // the same, as doctors name it
+    {"dysmenorrhea", {29, 0}},            // the medical name for period pain
+    {"pms", {29, 0}},                     // premenstrual syndrome
+    {"pmt", {29, 0}},                     // premenstrual tension, its British name
+    {"uti", {8, 0}},                      // a urinary tract infection: of the bladder
+    {"urinary tract infection", {8, 0}},  // the same, written out
+    {"cystitis", {8, 0}},                 // the medical name for a bladder infection
+    {"bladder infection", {8, 0}},        // the same, the everyday way
+    {"kidney stones", {45, 0}},           // the kidneys' best-known trouble
+    {"gallstones", {32, 0}},              // the gall bladder's best-known trouble
+    {"water retention", {24, 0}},         // what a diuretic is taken for
+    {"fluid retention", {24, 0}},         // the same
+    {"bronchitis", {48, 59}},             // an infection of the airways of the lungs
+    {"chest infection", {48, 59}},        // the same, the everyday way
+    {"wheezing", {7, 0}},                 // what asthma sounds like
+    {"asthmatic", {7, 0}},                // one who has it
+    {"breathing", {59, 0}},               // what the respiratory page is about
+    {"laryngitis", {69, 63}},             // a lost voice and a sore throat, by its cause
+    {"hoarseness", {69, 0}},              // what a strained voice sounds like
+    {"pharyngitis", {63, 0}},             // the medical name for a sore throat
+    {"tonsillitis", {63, 41}},            // a sore throat from an infection
+    {"sinusitis", {62, 0}},               // the medical name for sinus trouble
+    {"blocked nose", {50, 62}},           // a stuffed nose: the nasal passages and sinus
+    {"stuffy nose", {50, 62}},            // the same
+    {"nasal congestion", {50, 62}},       // the same, as the chemist says it
+    {"catarrh", {50, 62}},                // the same, the old word
+    {"runny nose", {50, 15}},             // of the nasal passages, with a cold
+    {"toothache", {54, 0}},               // a pain; there is no page for teeth
+    {"tooth ache", {54, 0}},              // the same, in two words
+    {"backache", {54, 0}},                // a pain; there is no page for the back
+    {"back ache", {54, 0}},               // the same, in two words
+    {"back pain", {54, 0}},               // the same
+    {"bad back", {54, 0}},                // the same
+    {"joint pain", {6, 60}},              // what arthritis and rheumatism are felt as
+    {"sore joints", {6, 60}},             // the same
+    {"gout", {6, 60}},                    // an arthritis of the joints, of old a rheumatism
+    {"osteoarthritis", {6, 0}},           // the commonest arthritis
+    {"charley horse", {19, 0}},           // the American name for a leg cramp
+    {"muscle cramps", {19, 0}},           // cramps of the muscles, the legs' most often
+    {"night cramps", {19, 0}},            // cramps of the legs at night
+    {"cold hands", {13, 0}},              // a sign of poor circulation, not of a cold
+    {"cold feet", {13, 0}},               // the same
+    {"poor circulation", {13, 0}},        // what the circulation page is for
+    {"detox", {14, 9}},                   // what cleansing and a blood purifier are sold as
+    {"detoxification", {14, 9}},          // the same, written out
+    {"weight loss", {53, 0}},             // what a person with obesity looks for
+    {"lose weight", {53, 0}},             // the same
+    {"overweight", {53, 0}},              // the everyday word for obesity
+    {"fat", {53, 0}},                     // body fat: what obesity is
+    {"high blood sugar", {21, 0}},        // what diabetes is
+    {"low blood sugar", {39, 0}},         // what hypoglycemia means
+    {"hypoglycaemia", {39, 0}},           // British spelling
+    {"liver spots", {3, 0}},              // the common name of age spots
+    {"ageing", {4, 0}},                   // British spelling
+    {"anaemia", {5, 0}},                  // British spelling
+    {"pimples", {1, 0}},                  // the everyday word for acne
+    {"spots", {1, 3}},                    // the British word for pimples, and age spots
+    {"zits", {1, 0}},                     // the same, slang
+    {"furuncle", {10, 0}},                // the medical name for a boil
+    {"abscess", {10, 0}},                 // a boil deeper down
+    {"mouth ulcers", {12, 0}},            // the British name of canker sores
+    {"aphthous ulcers", {12, 0}},         // the medical name of canker sores
+    {"stomach ulcer", {67, 0}},           // the ulcer most often meant
+    {"peptic ulcer", {67, 0}},            // the same, as doctors name it
+    {"afterpains", {2, 0}},               // the after pain of childbirth, one word
+    {"hung over", {34, 0}},               // the everyday way of saying it
+    {"erectile dysfunction", {42, 0}},    // the medical name for impotence
+    {"aphrodisiac", {61, 0}},             // what a sex stimulant is
+    {"low libido", {61, 0}},              // what it is taken for
+    {"goitre", {65, 0}},                  // a swollen thyroid (British)
+    {"goiter", {65, 0}},                  // the same (American)
+    {"pancreatitis", {55, 0}},            // an inflamed pancreas
+    {"enlarged prostate", {57, 0}},       // the prostate's commonest trouble
+    {"pyrexia", {30, 0}},                 // the medical name for a fever
+    {"temperature", {30, 0}},             // "running a temperature": a fever
+    {"cephalalgia", {35, 0}},             // the medical name for a headache
+    // No page: said here so that a guess never takes them for a page near in spelling.
+    {"hay fever", {0, 0}},      // an allergy of the nose and eyes, not a fever
+    {"fever blister", {0, 0}},  // a cold sore, not a fever
+    {"cold sore", {0, 0}},      // a herpes blister, not a canker sore nor a cold
+    {"cancer", {0, 0}},         // a doctor's matter; near "canker" only in letters
+    {"heart attack", {0, 0}},   // an emergency: call for help, not a herb
+    {"chest pain", {0, 0}},     // may be the heart: a doctor's matter
+    {"stroke", {0, 0}},         // an emergency: call for help, not a herb
+    {"bleeding", {0, 0}},       // a doctor's matter; near "sleeping" only in letters
+    {"nosebleed", {0, 0}},      // no page; not the nasal passages' trouble
+    // Everyday words an ailment's name is near in spelling or sound, so that no guess takes them.
+    {"wine", {0, 0}},      // near wind (gas)
+    {"child", {0, 0}},     // the start of childbirth (after pain)
+    {"children", {0, 0}},  // the same
+    {"house", {0, 0}},     // near horse (a charley horse: leg cramps)
+    {"sweet", {0, 0}},     // near sweats (the menopause's)
+    {"fast", {0, 0}},      // near fat (obesity)
+    {"long", {0, 0}},      // sounds like lungs
+};
+
+}  // namespace thymewise
