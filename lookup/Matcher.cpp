@@ -34,7 +34,7 @@ PartMatch found(std::vector<int> numbers) { return {Miss::None, std::move(number
 PartMatch guessed(std::vector<int> numbers, std::string_view leftOut = {}) {
     return {Miss::None, std::move(numbers), true, leftOut};
 }
-constexpr PartMatch missed(Miss miss = Miss::Name) { return {miss, {}, false, {}}; }
+PartMatch missed(Miss miss = Miss::Name) { return {miss, {}, false, {}}; }
 
 std::optional<PartMatch> byNumber(const Part& part, std::span<const NamedEntry> entries) {
     const NumberReading reading = readNumber(part.name.folded);
