@@ -202,11 +202,15 @@ web:
 	$(call build,web)
 	@echo "The page: $(abspath $(WEB_BUILD))/site/index.html"
 
-# The page in headless Chromium, keys typed through the browser, every screen compared with
-# the screens the other tests hold (the harness's, exported by web_screens).
+# The page in headless Chromium, every screen compared with the screens the other tests hold
+# (exported by web_screens): keys typed through the browser; taps alone on an emulated phone;
+# what a screen reader is given; served from a folder of a site, then offline; a 1 MB paste.
+WEB_TESTS := journey phone reader served paste
 web-test: web configure
 	@tools/need-node 20
 	$(call install,chromium,--no-install-recommends)
 	@cmake --build $(BUILD) -j $(JOBS) --target web_screens
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
-	@node tests/web/journey.js $(BUILD)/harness/screens/web_screens $(WEB_BUILD)/site/index.html
+	@for test in $(WEB_TESTS); do \
+	  node tests/web/$$test.js $(BUILD)/harness/screens/web_screens $(WEB_BUILD)/site/index.html || exit 1; \
+	done

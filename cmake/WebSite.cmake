@@ -1,9 +1,12 @@
 # The program as a web page: build-web/site/ holds index.html and thymewise.js, the program's
 # WebAssembly inside it, so that the page opens from disk as well as from any web server.
+# Served from a web site, the page's manifest, icons and service worker (offline.js) make it
+# installable and let it open offline.
 # The program waits for keys by giving the page back its thread (asyncify); the console ends
 # it by throwing, so every object is built with exceptions.
 set(THYMEWISE_SITE ${PROJECT_BINARY_DIR}/site)
-set(web_page ${PROJECT_SOURCE_DIR}/console/web/page.js)
+set(web_source ${PROJECT_SOURCE_DIR}/console/web)
+set(web_page ${web_source}/page.js)
 
 set_target_properties(thymewise PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${THYMEWISE_SITE} SUFFIX .js
   LINK_DEPENDS ${web_page})
@@ -11,4 +14,29 @@ target_link_options(thymewise PRIVATE -fexceptions -sASYNCIFY -sSINGLE_FILE -sEN
   -sMALLOC=emmalloc -sFILESYSTEM=0 --pre-js ${web_page})
 
 # The page says the program's notice (THYMEWISE_NOTICE), and its version.
-configure_file(${PROJECT_SOURCE_DIR}/console/web/index.html.in ${THYMEWISE_SITE}/index.html @ONLY)
+configure_file(${web_source}/index.html.in ${THYMEWISE_SITE}/index.html @ONLY)
+
+# The icon, drawn by a script of ours (the same bytes every build), at the sizes the
+# manifest names.
+find_program(THYMEWISE_NODE NAMES node nodejs REQUIRED)
+set(icon_sizes 192 512)
+set(icons ${THYMEWISE_SITE}/thymewise.svg)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND icons ${THYMEWISE_SITE}/thymewise-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${icons}
+  COMMAND ${THYMEWISE_NODE} ${web_source}/icon.js ${THYMEWISE_SITE} ${icon_sizes}
+  DEPENDS ${web_source}/icon.js VERBATIM)
+add_custom_target(web_icons ALL DEPENDS ${icons})
+
+# The files the worker keeps: the whole site but the worker itself.
+set(site_files index.html thymewise.js thymewise.webmanifest)
+foreach(icon IN LISTS icons)
+  get_filename_component(name ${icon} NAME)
+  list(APPEND site_files ${name})
+endforeach()
+list(TRANSFORM site_files PREPEND "'")
+list(TRANSFORM site_files APPEND "'")
+list(JOIN site_files ", " THYMEWISE_SITE_FILES)
+configure_file(${web_source}/thymewise.webmanifest.in ${THYMEWISE_SITE}/thymewise.webmanifest @ONLY)
+configure_file(${web_source}/offline.js.in ${THYMEWISE_SITE}/offline.js @ONLY)

@@ -1,6 +1,8 @@
 // The web page's figures in headless Chromium: the time from navigation to the first complete
-// screen, beside a static page that shows the same title text (the floor), and the bytes the
-// page loads, raw and gzipped. Usage: node page_figures.js WEB_SCREENS_TOOL SITE [RUNS]
+// screen, beside a static page that shows the same title text (the floor), also with the CPU
+// slowed four times as a phone's is; the bytes of the site, raw and gzipped; the main
+// thread's time while it waits; a 1 MB paste's time and the longest time between frames
+// painted while it is taken. Usage: node page_figures.js WEB_SCREENS_TOOL SITE [RUNS]
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -8,11 +10,13 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { pathToFileURL } = require('url');
-const { launch } = require(path.join(__dirname, '../../tests/web/browser'));
+const { launch, longPaste, paste, waitForScreen } = require(path.join(__dirname, '../../tests/web/browser'));
 
 const [tool, site, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 20);
-const title = JSON.parse(execFileSync(tool, { encoding: 'utf8' })).title;
+const screens = JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
+const title = screens.title;
+const slowdown = 4;  // Chromium's CPU throttling, as a phone's
 
 // The floor: the title screen's rows as a plain page, in the same grid of rows.
 function staticPage() {
@@ -44,8 +48,9 @@ function watchForTitle(expected) {
   });
 }
 
-async function timeOnce(context, url) {
+async function timeOnce(context, url, rate = 1) {
   const page = await context.newPage();
+  if (rate > 1) await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate });
   await page.addInitScript(watchForTitle, title.concat(Array(25 - title.length).fill('')));
   await page.goto(url);
   const painted = await page.waitForFunction(() => window.titlePainted, null, { polling: 'raf' });
@@ -90,38 +95,86 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-async function main() {
-  const pageUrl = pathToFileURL(path.resolve(site, 'index.html')).href;
-  const floor = staticPage();
-  const browser = await launch();
+// A 1 MB paste at the ailment list: the seconds until the menu shows, and the longest time
+// between two frames the page painted while it was taken.
+async function pasteCost(context, url) {
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.painted = [];
+    const frame = (time) => { window.painted.push(time); requestAnimationFrame(frame); };
+    requestAnimationFrame(frame);
+    document.addEventListener('paste', () => { window.pasted = performance.now(); });
+  });
+  await page.goto(url);
+  await waitForScreen(page, title, 'title');
+  await page.keyboard.press('x');
+  await page.keyboard.press('x');
+  await waitForScreen(page, screens.menu, 'menu');
+  await page.keyboard.press('a');
+  await waitForScreen(page, screens.ailmentList, 'ailment list');
+  // From the paste event: the browser's own delivery of the text comes before it.
+  await paste(page, longPaste(1 << 20, screens.ailmentNumber));
+  const start = await page.evaluate(() => window.pasted);
+  await waitForScreen(page, screens.menu, 'menu', 300000);
+  const end = await page.evaluate(() => performance.now());
+  const frames = [start].concat((await page.evaluate(() => window.painted)).filter((time) => time >= start && time <= end));
+  const gaps = frames.slice(1).map((time, i) => time - frames[i]);
+  await page.close();
+  return {
+    seconds: (end - start) / 1000, frames: gaps.length, gap: Math.max(...gaps), median: median(gaps),
+    long: gaps.filter((gap) => gap > 100).length,
+  };
+}
+
+// Each page timed `runs` times, taking turns, the first of each turn changing, after one of
+// each to warm the browser's caches.
+async function timeRuns(context, urls, rate) {
   const times = { page: [], floor: [] };
-  let waiting;
-  try {
-    await timeOnce(browser.context, pageUrl);  // the first load warms the browser's caches
-    await timeOnce(browser.context, floor.url);
-    for (let run = 0; run < runs; ++run) {
-      // Taking turns, the first of each turn changing.
-      const order = run % 2 ? ['floor', 'page'] : ['page', 'floor'];
-      for (const which of order) times[which].push(await timeOnce(browser.context, which === 'page' ? pageUrl : floor.url));
-    }
-    waiting = await waitingCost(browser.context, pageUrl, 5);
-  } finally {
-    await browser.close();
-    floor.remove();
+  await timeOnce(context, urls.page, rate);
+  await timeOnce(context, urls.floor, rate);
+  for (let run = 0; run < runs; ++run) {
+    const order = run % 2 ? ['floor', 'page'] : ['page', 'floor'];
+    for (const which of order) times[which].push(await timeOnce(context, urls[which], rate));
   }
-  const page = median(times.page);
-  const bottom = median(times.floor);
-  console.log('## The web page in headless Chromium');
-  console.log();
-  console.log(`Navigation to the first frame painted with the whole title screen, median of ${runs} runs, opened from disk:`);
+  return times;
+}
+
+function timeTable(times, label) {
+  console.log(`Navigation to the first frame painted with the whole title screen, median of ${runs} runs, opened from disk${label}:`);
   console.log();
   console.log('| page | median ms | fastest ms | slowest ms |');
   console.log('|---|---:|---:|---:|');
   const row = (name, values) => console.log(`| ${name} | ${median(values).toFixed(1)} | ${Math.min(...values).toFixed(1)} | ${Math.max(...values).toFixed(1)} |`);
   row('thymewise (index.html + thymewise.js)', times.page);
   row('static page of the title text (floor)', times.floor);
-  console.log(`| above the floor | ${(page - bottom).toFixed(1)} | | |`);
+  const above = median(times.page) - median(times.floor);
+  console.log(`| above the floor | ${above.toFixed(1)} | | |`);
   console.log();
+  return above;
+}
+
+async function main() {
+  const urls = { page: pathToFileURL(path.resolve(site, 'index.html')).href };
+  const floor = staticPage();
+  urls.floor = floor.url;
+  const browser = await launch();
+  let times;
+  let slowed;
+  let waiting;
+  let pasted;
+  try {
+    times = await timeRuns(browser.context, urls, 1);
+    slowed = await timeRuns(browser.context, urls, slowdown);
+    waiting = await waitingCost(browser.context, urls.page, 5);
+    pasted = await pasteCost(browser.context, urls.page);
+  } finally {
+    await browser.close();
+    floor.remove();
+  }
+  console.log('## The web page in headless Chromium');
+  console.log();
+  const above = timeTable(times, '');
+  const aboveSlowed = timeTable(slowed, `, the CPU slowed ${slowdown} times`);
   console.log('| file | bytes | gzip -9 bytes |');
   console.log('|---|---:|---:|');
   let raw = 0;
@@ -133,7 +186,7 @@ async function main() {
     packed += gz;
     console.log(`| ${name} | ${bytes.length} | ${gz} |`);
   }
-  console.log(`| all the page loads | ${raw} | ${packed} |`);
+  console.log(`| the whole site | ${raw} | ${packed} |`);
   console.log();
   console.log('Main thread busy while waiting 5 s for a key (Chromium\'s TaskDuration):');
   console.log();
@@ -142,9 +195,22 @@ async function main() {
   console.log(`| the main menu | ${waiting.menu.toFixed(1)} |`);
   console.log(`| the number prompt (cursor blinking) | ${waiting.prompt.toFixed(1)} |`);
   console.log();
+  console.log('A paste of 1 MB at the ailment list (digits and line breaks, ending in its exit number):');
+  console.log();
+  console.log('| figure | value |');
+  console.log('|---|---:|');
+  console.log(`| seconds to the menu | ${pasted.seconds.toFixed(1)} |`);
+  console.log(`| frames painted meanwhile | ${pasted.frames} |`);
+  console.log(`| median ms between two frames | ${pasted.median.toFixed(0)} |`);
+  console.log(`| longest ms between two frames | ${pasted.gap.toFixed(0)} |`);
+  console.log(`| frames more than 100 ms after the one before | ${pasted.long} |`);
+  console.log();
   const verdict = (ok) => (ok ? 'PASS' : 'FAIL');
-  console.log(`Above the floor: ${(page - bottom).toFixed(1)} ms (goal: at most 100) ${verdict(page - bottom <= 100)}`);
-  console.log(`Gzipped: ${(packed / 1024).toFixed(1)} KB (goal: at most 400 KB) ${verdict(packed <= 400 * 1024)}`);
+  console.log(`Above the floor: ${above.toFixed(1)} ms (goal: at most 100) ${verdict(above <= 100)}`);
+  console.log(`Above the floor, the CPU slowed ${slowdown} times: ${aboveSlowed.toFixed(1)} ms`);
+  console.log(`Gzipped: ${(packed / 1024).toFixed(1)} KB (goal: at most 128 KB) ${verdict(packed <= 128 * 1024)}`);
+  console.log(`The paste: ${pasted.seconds.toFixed(1)} s (goal: at most 30) ${verdict(pasted.seconds <= 30)}; ` +
+    `${pasted.gap.toFixed(0)} ms between frames at most (goal: at most 100) ${verdict(pasted.gap <= 100)}`);
 }
 
 main().catch((error) => {

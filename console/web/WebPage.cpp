@@ -11,6 +11,7 @@ EM_JS(int, takePageKey, (char* key, char* code, int size),
 EM_JS(void, showPage, (const char* rows, int cursorRow, int cursorColumn, int cursor),
       { thymewisePage.show(UTF8ToString(rows), cursorRow, cursorColumn, cursor); });
 EM_ASYNC_JS(void, waitForPageKey, (), { await thymewisePage.keyPressed(); });
+EM_ASYNC_JS(void, pausePage, (), { await thymewisePage.pause(); });
 EM_JS(void, flashPage, (int bells), { thymewisePage.bell(bells); });
 EM_JS(void, endPage, (), { thymewisePage.ended(); });
 
@@ -46,6 +47,8 @@ std::optional<PressedKey> takeKey() {
 }
 
 void waitForKey() { waitForPageKey(); }
+void giveTurn() { pausePage(); }
+double now() { return emscripten_get_now(); }
 void flash(int bells) { flashPage(bells); }
 void sayEnded() { endPage(); }
 

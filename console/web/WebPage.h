@@ -31,6 +31,11 @@ std::optional<PressedKey> takeKey();
 // Gives the page its thread until a key is pressed, or returns at once if one is waiting.
 void waitForKey();
 
+// Gives the page its thread for one turn of its loop, in which it paints, though keys wait.
+void giveTurn();
+// Milliseconds on the page's steady clock.
+double now();
+
 // Flashes the grid for the bells rung (the page counts them), with a tone where it may.
 void flash(int bells);
 // Says under the grid that the program has ended, and offers to start it again.

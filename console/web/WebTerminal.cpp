@@ -34,6 +34,7 @@ WebTerminal::WebTerminal() {
 }
 
 std::optional<Key> WebTerminal::readKey() {
+    if (shown_ != nullptr && webPage::now() - lastTurn_ >= turnInterval) giveTurn();
     while (std::optional<webPage::PressedKey> pressed = webPage::takeKey()) {
         if (std::optional<Key> key = translateWebKey(pressed->event())) return key;
     }
@@ -42,8 +43,12 @@ std::optional<Key> WebTerminal::readKey() {
 
 // The grid is the display's own size, so the whole display always fits it.
 void WebTerminal::present(const Frame& frame) {
+    shown_ = &frame.display;
+    show(frame.display);
+}
+
+void WebTerminal::show(const Display& display) {
     using webPage::CursorForm;
-    const Display& display = frame.display;
     CursorForm cursor = CursorForm::Hidden;
     if (display.cursorShown())
         cursor = display.cursorLarge() ? CursorForm::Block : CursorForm::Line;
@@ -53,6 +58,15 @@ void WebTerminal::present(const Frame& frame) {
     bells_ = 0;
 }
 
-void WebTerminal::waitForInput() { webPage::waitForKey(); }
+void WebTerminal::giveTurn() {
+    show(*shown_);
+    webPage::giveTurn();
+    lastTurn_ = webPage::now();
+}
+
+void WebTerminal::waitForInput() {
+    webPage::waitForKey();
+    lastTurn_ = webPage::now();
+}
 
 }  // namespace thymewise

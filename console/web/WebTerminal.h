@@ -9,8 +9,10 @@ namespace thymewise {
 
 // The terminal of a web page: the display drawn as the page's grid of text, keys from the
 // page's keyboard events. The grid always holds the whole display, scaled to the window.
-// Waiting for a key gives the page back its thread until one comes. Giving the terminal back
-// is the page saying that the program has ended.
+// Waiting for a key gives the page back its thread until one comes; while keys wait (a long
+// paste), reading them gives it a turn every turnInterval, showing the display as it stands,
+// so that the page goes on painting. Giving the terminal back is the page saying that the
+// program has ended.
 class WebTerminal : public Terminal {
 public:
     WebTerminal();  // throws StartupError while another terminal is owned
@@ -28,8 +30,17 @@ public:
     // A page has no standard output that is a terminal.
     static std::optional<int> outputColumns() { return std::nullopt; }
 
+    // Half the longest time the page may go without painting, leaving it the other half.
+    static constexpr double turnInterval = 50;  // ms
+
 private:
+    void show(const Display& display);
+    void giveTurn();
+
     int bells_ = 0;  // asked for since the last update
+    // The console's display as last presented: the console outlives its reads of keys.
+    const Display* shown_ = nullptr;
+    double lastTurn_ = 0;  // when the page last had its thread
     TerminalOwner owner_;
 };
 

@@ -2,15 +2,13 @@
 // journeys the terminal tests walk; every screen is compared cell for cell with the screens
 // the C++ tests hold. Usage: node journey.js WEB_SCREENS_TOOL PAGE
 'use strict';
-const { execFileSync } = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { launch, waitForScreen } = require('./browser');
+const { launch, loadScreens, paste, run, serve, step, waitForScreen } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
-const screens = JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
+const screens = loadScreens(tool);
 const pageUrl = pathToFileURL(path.resolve(pageFile)).href;
 
 const bells = (page) => page.evaluate(() => Number(document.getElementById('screen').dataset.bells || 0));
@@ -26,32 +24,19 @@ async function expectCursor(page, expected) {
 }
 const ended = (page) => page.evaluate(() => document.body.classList.contains('ended'));
 
-async function step(name, action) {
-  process.stdout.write(`  ${name} ... `);
-  await action();
-  process.stdout.write('ok\n');
-}
-
 async function enter(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
 }
 
-// Pasting as the browser does after Ctrl-V: its clipboard is not open to a headless test, so
-// the paste event is made here with the text.
-async function paste(page, text) {
-  await page.evaluate((pasted) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', pasted);
-    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
-  }, text);
-}
-
 async function journey(page) {
   await step('title screen', () => waitForScreen(page, screens.title, 'title'));
-  await step('notice after any key', async () => {
+  await step('a click of the mouse on the grid is no key (it may be choosing text); the notice after any key', async () => {
+    await page.click('#screen');
     await page.keyboard.press('x');
     await waitForScreen(page, screens.notice, 'notice');
+    const taken = await page.evaluate(() => Number(document.getElementById('screen').dataset.keys));
+    if (taken !== 1) throw new Error(`${taken} keys were taken`);
   });
   await step('menu after an arrow key', async () => {
     await page.keyboard.press('ArrowUp');
@@ -142,19 +127,6 @@ async function fitsEveryWindow(page) {
   }
 }
 
-// The site served by a plain static web server on this machine.
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])).replace(/^\/+$/, 'index.html'));
-    fs.readFile(name, (error, bytes) => {
-      if (error) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': name.endsWith('.js') ? 'text/javascript' : 'text/html' });
-      response.end(bytes);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 async function main() {
   const browser = await launch();
   const elsewhere = [];
@@ -172,15 +144,16 @@ async function main() {
     await page.goto(pageUrl);
     await journey(page);
     await step('the grid fits every window, its cells whole', () => fitsEveryWindow(page));
-    const server = await serve(path.dirname(path.resolve(pageFile)));
+    const server = await serve(path.dirname(path.resolve(pageFile)), '/');
     try {
       await step('served over HTTP', async () => {
-        const served = `http://127.0.0.1:${server.address().port}/`;
-        await page.goto(served);
+        await page.goto(server.url);
         await waitForScreen(page, screens.title, 'title');
+        // The site stays up until the page's worker has kept its files.
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       });
     } finally {
-      server.close();
+      await server.close();
     }
     const note = await page.textContent('#note');
     if (!/physician/.test(note) || !/Thymewise \d+\.\d+\.\d+/.test(note))
@@ -193,7 +166,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(`\nFAILED: ${error.message}`);
-  process.exit(1);
-});
+run(main);
