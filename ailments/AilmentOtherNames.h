@@ -159,6 +159,8 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"premenstrual syndrome", {29, 0}},   // PMS written out
     {"perimenopause", {49, 0}},           // the years leading to the menopause
     {"urine infection", {8, 0}},          // a bladder infection, the British way
+    {"water infection", {8, 0}},          // the same
+    {"throat infection", {63, 0}},        // a sore throat from an infection
     {"incontinence", {8, 0}},             // the bladder's commonest trouble
     {"renal", {45, 0}},                   // of the kidneys, as doctors name them
     {"bronchial", {48, 59}},              // of the airways of the lungs
@@ -193,6 +195,9 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"stroke", {0, 0}},         // an emergency: call for help, not a herb
     {"bleeding", {0, 0}},       // a doctor's matter; near "sleeping" only in letters
     {"nosebleed", {0, 0}},      // no page; not the nasal passages' trouble
+    {"heart pain", {0, 0}},     // as chest pain
+    {"cold sweats", {0, 0}},    // a sign of shock or of the heart, not of a cold
+    {"sneezing", {0, 0}},       // of colds and hay fever; near "sleeping" only in letters
     {"bad breath", {0, 0}},     // halitosis: not the breathing of the respiratory page
     {"halitosis", {0, 0}},      // the same, as doctors name it
     // Everyday words an ailment's name is near in spelling or sound, so that no guess takes them.

@@ -27,7 +27,9 @@ void dropPlural(std::string& word) {
         {{"ies", "y"}, {"sses", "ss"}, {"ches", "ch"}, {"shes", "sh"}, {"xes", "x"}}};
     for (const auto& [ending, replacement] : endings)
         if (replaceEnding(word, ending, replacement)) return;
-    if (word.ends_with("ss") || word.ends_with("us") || word.ends_with("is")) return;
+    // "sinus" is one, but "flus" are more than one.
+    if (word.ends_with("ss") || (word.ends_with("us") && word.size() > 4) || word.ends_with("is"))
+        return;
     replaceEnding(word, "s", "");
 }
 

@@ -377,6 +377,15 @@ const std::vector<Query> queries = {
      "thymewise: no ailment is named \"chronic fatigue\"; showing Fatigue (Mental), leaving out "
      "\"chronic\""},
     {{"herb", "capsaicin"}, {"CAYENNE"}, ""},
+    {{"ailment", "flus"}, {"FLU:"}, ""},  // not the start of "flushes"
+    // signs with no page, so that neither a guess nor the words' own pages take them
+    {{"ailment", "heart pain"},
+     {},
+     "thymewise: no ailment is named \"heart pain\"; nearest: Heart, Pain, After Pain"},
+    {{"ailment", "cold sweats"},
+     {},
+     "thymewise: no ailment is named \"cold sweats\"; nearest: Colds, Circulation, Menopause"},
+    {{"ailment", "sneezing"}, {}, "thymewise: no ailment is named \"sneezing\""},
     // the same guess once
     {{"herb", "chamomille and chamomille"},
      {"CHAMOMILE"},

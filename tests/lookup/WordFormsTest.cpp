@@ -36,6 +36,7 @@ TEST(WordStem, IsTheSameForTheFormsOfAWordOnly) {
              Case{"queasiness", "queasy", true},
              Case{"purifier", "purify", true},
              Case{"sexual", "sex", true},
+             Case{"flus", "flu", true},
              // Words of one meaning.
              Case{"aching", "pain", true},
              Case{"tummies", "stomach", true},
