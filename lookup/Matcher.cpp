@@ -142,23 +142,46 @@ bool isNumberWord(const Word& word) {
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The names whose words are all of the part's but one, when they leave out the same one.
+// Small words that tie a word to a name ("coughs at night", "lack of energy").
+constexpr std::array<std::string_view, 8> tyingWords = {"at", "in",   "for",  "of",
+                                                        "on", "with", "from", "my"};
+
+bool isTyingWord(const Word& word) {
+    return std::find(tyingWords.begin(), tyingWords.end(), word.text) != tyingWords.end();
+}
+
+// The words a name leaves out of the part, as typed, when they are one word, or a word and a
+// small word tying it on beside it; empty when they are not.
+std::string_view leftOutWords(const std::vector<const Word*>& extra) {
+    if (extra.size() == 1) return extra.front()->typed;
+    if (extra.size() != 2 || extra[1] != extra[0] + 1) return {};
+    if (!isTyingWord(*extra[0]) && !isTyingWord(*extra[1])) return {};
+    const std::string_view from = extra[0]->typed;
+    const std::string_view to = extra[1]->typed;
+    return {from.data(), static_cast<std::size_t>(to.data() + to.size() - from.data())};
+}
+
+// The names whose words are all of the part's but those it leaves out, when they leave out
+// the same.
 std::optional<PartMatch> allButOneWord(const Part& part, const std::vector<Name>& names) {
     std::vector<int> numbers;
-    const Word* leftOut = nullptr;
+    std::string_view leftOut;
     for (const Name& name : names) {
         if (!isWithin(name, part)) continue;
         std::vector<const Word*> extra;
         for (const Word* word : part.wanted)
             if (!hasWord(name, *word)) extra.push_back(word);
-        if (extra.size() != 1) continue;
-        if (isNumberWord(*extra.front())) return missed();         // "acne 5": a page, not a slip
-        if (leftOut && leftOut != extra.front()) return missed();  // which is left out?
-        leftOut = extra.front();
+        const std::string_view left = leftOutWords(extra);
+        if (left.empty()) continue;
+        if (std::any_of(extra.begin(), extra.end(), [](const Word* w) { return isNumberWord(*w); }))
+            return missed();  // "acne 5": a page, not a slip
+        if (!leftOut.empty() && (leftOut.data() != left.data() || leftOut.size() != left.size()))
+            return missed();  // which is left out?
+        leftOut = left;
         addNumbers(numbers, name.numbers);
     }
-    if (!leftOut) return std::nullopt;
-    return guessed(numbers, leftOut->typed);
+    if (leftOut.empty()) return std::nullopt;
+    return guessed(numbers, leftOut);
 }
 
 // The one entry nearest, unless two are equally near or something without an entry is as

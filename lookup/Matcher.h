@@ -50,7 +50,8 @@ struct Matches {
 // - the part names something without an entry by its words ("milk thistle capsules"): refused;
 // - a name with a word that begins with the part, of four letters or more; then shorter;
 // - its words in runs, each a name on its own ("cold flu", "sore throat cough"): all of them;
-// - a name whose words are all of the part's but one: a guess, that word left out;
+// - a name whose words are all of the part's but one, or but a word and a small word tying
+//   it on ("coughs at night"): a guess, those words left out;
 // - the one name nearest allowing for a small misspelling of each word, its first letter
 //   kept: a guess;
 // - the one name whose words sound like the part's: a guess.

@@ -262,6 +262,17 @@ const std::vector<Query> queries = {
     {{"herb", "garlic bulb"},
      {"GARLIC"},
      "thymewise: no herb is named \"garlic bulb\"; showing Garlic, leaving out \"bulb\""},
+    // or a word with a small word tying it on
+    {{"ailment", "coughs at night"},
+     {"COUGHS:"},
+     "thymewise: no ailment is named \"coughs at night\"; showing Coughs, leaving out \"at "
+     "night\""},
+    {{"ailment", "lack of energy"},
+     {"ENERGY:"},
+     "thymewise: no ailment is named \"lack of energy\"; showing Energy, leaving out \"lack of\""},
+    {{"ailment", "a bad cold"},
+     {},
+     "thymewise: no ailment is named \"a bad cold\"; nearest: Colds, Circulation, Pain"},
     // two names without a joiner
     {{"ailment", "cold", "flu"}, {"COLDS:", "FLU:"}, ""},
     {{"herb", "mint sage"}, {"SAGE", "MINT"}, ""},
