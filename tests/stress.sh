@@ -11,10 +11,16 @@ LOAD=${LOAD:-2}
 cores=0,1
 suiteLimit=30m  # a whole suite's run; each test has its own limits inside
 
+# One wine server for every run, as the wine preset's tests have it: left to itself it ends a
+# few seconds after its last program, and one that starts just then finds its connection reset.
+export WINEPREFIX=$WINDOWS_BUILD/wineprefix WINEDEBUG=-all
+wineserver -p </dev/null >/dev/null 2>&1 || true
+
 loops=()
 stopLoad() {
     local pid
     for pid in "${loops[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
 }
 trap stopLoad EXIT
 trap 'exit 130' INT TERM HUP
