@@ -62,6 +62,17 @@ std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items
     return herbs;
 }
 
+// Whether pagesOf would link the item to the herb: by its name or by one of its other names.
+bool namesHerb(std::string_view item, const HerbEntry& herb) {
+    if (namedAtEitherEnd(item, herb.listLabel)) return true;
+    return std::any_of(
+        herbFinder.otherNames.begin(), herbFinder.otherNames.end(), [&](const OtherName& other) {
+            return std::find(other.numbers.begin(), other.numbers.end(), herb.number) !=
+                       other.numbers.end() &&
+                   namedAtEitherEnd(item, other.name);
+        });
+}
+
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameLetters(std::string_view a, std::string_view b) {
@@ -112,8 +123,9 @@ std::vector<std::string_view> herbPageCautions(const HerbEntry& herb) {
     std::vector<std::string_view> texts;
     for (const HerbCaution& caution : herbCautions) {
         const auto leadsToHerb = [&](std::string_view spelling) {
-            const std::vector<const HerbEntry*> pages = pagesOf(itemsOf(spelling));
-            return std::find(pages.begin(), pages.end(), &herb) != pages.end();
+            const std::vector<std::string_view> items = itemsOf(spelling);
+            return std::any_of(items.begin(), items.end(),
+                               [&](std::string_view item) { return namesHerb(item, herb); });
         };
         if (std::any_of(caution.spellings.begin(), caution.spellings.end(), leadsToHerb))
             texts.push_back(caution.text);

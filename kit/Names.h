@@ -14,7 +14,10 @@ std::string foldName(std::string_view text);
 std::vector<std::string_view> nameWords(std::string_view text);
 
 // A letter or digit of plain ASCII: what names are made of.
-bool isNameCharacter(char c);
+// Inline: the matching of names asks it of every character it compares.
+constexpr bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 // True when the text's first words or its last words, without case or blanks, are the name:
 // "Comfrey Root" and "Aloe Vera" by their first word, "Golden Seal" as one, "Yellow Dock" by
