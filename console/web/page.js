@@ -282,10 +282,28 @@ var thymewisePage = (function () {
     if (document.hidden) giveTurnBack();
   });
 
-  // Browsers let a page make sound only after the user has pressed something on it.
-  function beep() {
+  // Browsers let a page make sound only after the user has pressed something on it. Making
+  // the page's sound takes the browser a long step (some 100 ms in headless Chromium), so it
+  // is made once, after the frame that answers the first key or touch, not while a screen
+  // waits to be painted.
+  function makeSound() {
     try {
       if (!sound) sound = new AudioContext();
+    } catch (e) {
+      sound = null;
+    }
+  }
+  function soundAfterFirstPress() {
+    document.removeEventListener('keydown', soundAfterFirstPress, true);
+    document.removeEventListener('pointerdown', soundAfterFirstPress, true);
+    requestAnimationFrame(function () { setTimeout(makeSound, 0); });
+  }
+  document.addEventListener('keydown', soundAfterFirstPress, true);
+  document.addEventListener('pointerdown', soundAfterFirstPress, true);
+
+  function beep() {
+    try {
+      if (!sound) return;
       var tone = sound.createOscillator();
       var level = sound.createGain();
       level.gain.value = 0.05;
@@ -355,9 +373,11 @@ var thymewisePage = (function () {
       screen.classList.remove('bell');
       void screen.offsetWidth;  // starts the flash again
       screen.classList.add('bell');
-      if (sound || navigator.userActivation && navigator.userActivation.hasBeenActive) beep();
+      // A tone only once the program waits: a paste's refused answers would each ring one.
+      if (keysWaiting()) return;
+      beep();
       // The bell that erases an answer refuses it.
-      if (refusedBefore && !keysWaiting()) say([refusedBefore + ' refused. ' + asking.question]);
+      if (refusedBefore) say([refusedBefore + ' refused. ' + asking.question]);
     },
     ended: function () {
       body.classList.add('ended');
