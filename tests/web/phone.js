@@ -204,7 +204,7 @@ async function lineFontFallback() {
     const check = async (expected, name) => {
       await waitForScreen(page, expected, name);
       const { rows, lineWidth } = await page.evaluate(cellPlaces);
-      if (Math.abs(lineWidth - 1) < 0.05) throw new Error('the stand-in font draws line characters a cell wide');
+      if (Math.abs(lineWidth - 1) < 0.05) throw new Error('the stand-in font (Liberation Sans, fonts-liberation) draws line characters a cell wide');
       rows.forEach((places, row) => places.forEach((place, column) => {
         if (Math.abs(place - column) > 0.1)
           throw new Error(`${name}: row ${row + 1} column ${column + 1} is drawn at cell ${(place + 1).toFixed(2)}`);
