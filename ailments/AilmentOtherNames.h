@@ -144,6 +144,47 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"pyrexia", {30, 0}},                 // the medical name for a fever
     {"temperature", {30, 0}},             // "running a temperature": a fever
     {"cephalalgia", {35, 0}},             // the medical name for a headache
+    {"the trots", {22, 0}},               // the everyday words for diarrhea, like the runs
+    {"loose bowels", {22, 0}},            // the same; not the bowels' page
+    {"gastroenteritis", {22, 51}},        // the medical name of a stomach bug
+    {"sniffles", {15, 0}},                // the everyday word for a mild cold
+    {"fatigue", {28, 0}},                 // the page's word alone: "chronic fatigue" a guess
+    {"sick", {51, 0}},                    // the same: "feeling sick", British for nausea
+    {"sea sickness", {51, 0}},            // nausea on a journey, as motion sickness
+    {"travel sickness", {51, 0}},         // the same
+    {"car sickness", {51, 0}},            // the same
+    {"puke", {51, 0}},                    // slang for vomiting
+    {"bellyache", {40, 20}},              // a stomach ache, one word
+    {"menstrual pain", {29, 0}},          // period pain, as doctors name it
+    {"premenstrual syndrome", {29, 0}},   // PMS written out
+    {"perimenopause", {49, 0}},           // the years leading to the menopause
+    {"urine infection", {8, 0}},          // a bladder infection, the British way
+    {"water infection", {8, 0}},          // the same
+    {"throat infection", {63, 0}},        // a sore throat from an infection
+    {"incontinence", {8, 0}},             // the bladder's commonest trouble
+    {"renal", {45, 0}},                   // of the kidneys, as doctors name them
+    {"bronchial", {48, 59}},              // of the airways of the lungs
+    {"edema", {24, 0}},                   // water retention, as doctors name it
+    {"oedema", {24, 0}},                  // British spelling
+    {"hypothyroidism", {65, 0}},          // an underactive thyroid
+    {"hyperthyroidism", {65, 0}},         // an overactive thyroid
+    {"prostatitis", {57, 0}},             // an inflamed prostate
+    {"sex drive", {61, 0}},               // what a sex stimulant is taken for
+    {"brain fog", {28, 0}},               // the everyday words for mental fatigue
+    {"worn out", {27, 28}},               // tired, the everyday way
+    {"lumbago", {54, 0}},                 // pain of the lower back; no page for the back
+    {"sore back", {54, 0}},               // the same as back ache
+    {"sore muscles", {54, 0}},            // a pain; cramps have pages of their own
+    {"stiff joints", {6, 60}},            // as joint pain
+    {"carbuncle", {10, 0}},               // boils run together
+    {"mouth sores", {12, 0}},             // canker sores, the everyday way
+    {"iron deficiency", {5, 0}},          // the commonest anemia
+    {"low iron", {5, 0}},                 // the same, the everyday way
+    {"ibs", {11, 0}},                     // irritable bowel syndrome
+    {"nauseated", {51, 0}},               // feeling nausea
+    {"pancreatic", {55, 0}},              // of the pancreas
+    {"slimming", {53, 0}},                // losing weight, the British way
+    {"gassy", {33, 0}},                   // full of gas
     // No page: said here so that a guess never takes them for a page near in spelling.
     {"hay fever", {0, 0}},      // an allergy of the nose and eyes, not a fever
     {"fever blister", {0, 0}},  // a cold sore, not a fever
@@ -154,6 +195,11 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"stroke", {0, 0}},         // an emergency: call for help, not a herb
     {"bleeding", {0, 0}},       // a doctor's matter; near "sleeping" only in letters
     {"nosebleed", {0, 0}},      // no page; not the nasal passages' trouble
+    {"heart pain", {0, 0}},     // as chest pain
+    {"cold sweats", {0, 0}},    // a sign of shock or of the heart, not of a cold
+    {"sneezing", {0, 0}},       // of colds and hay fever; near "sleeping" only in letters
+    {"bad breath", {0, 0}},     // halitosis: not the breathing of the respiratory page
+    {"halitosis", {0, 0}},      // the same, as doctors name it
     // Everyday words an ailment's name is near in spelling or sound, so that no guess takes them.
     {"wine", {0, 0}},      // near wind (gas)
     {"child", {0, 0}},     // the start of childbirth (after pain)

@@ -92,6 +92,7 @@ inline constexpr OtherName otherHerbNames[] = {
     {"capsicum", {39, 0}},                 // the remedies' name
     {"cayenne pepper", {39, 0}},           // the form cayenne is bought in
     {"chili", {39, 0}},                    // cayenne is a chili pepper
+    {"capsaicin", {39, 0}},                // cayenne's hot part, sold in creams by that name
     {"chilli", {39, 0}},                   // British spelling
     {"trifolium pratense", {40, 0}},       // red clover
     {"anethum graveolens", {41, 0}},       // dill
@@ -127,6 +128,7 @@ inline constexpr OtherName otherHerbNames[] = {
     {"yellow dock", {58, 0}},              // the remedies' name, and the note's
     {"curled dock", {58, 0}},              // the same
     {"eucalyptus globulus", {59, 0}},      // blue gum, the eucalyptus of the oil
+    {"blue gum", {59, 0}},                 // Eucalyptus globulus by its common name
     {"panax ginseng", {60, 0}},            // Asian ginseng
     {"panax quinquefolius", {60, 0}},      // American ginseng
     {"korean ginseng", {60, 0}},           // Panax ginseng
@@ -171,6 +173,11 @@ inline constexpr OtherName otherHerbNames[] = {
     {"poison oak", {0, 0}},        // Toxicodendron, poisonous, not an oak
     {"cow parsley", {0, 0}},       // Anthriscus sylvestris, not parsley, like hemlock
     {"plantain banana", {0, 0}},   // Musa, not the plantain herb
+    {"bayberry", {0, 0}},          // Myrica, not the bay's berry
+    {"cornflower", {0, 0}},        // Centaurea cyanus, not the corn's flower
+    {"chives", {0, 0}},            // Allium schoenoprasum, not onion nor garlic
+    {"garlic chives", {0, 0}},     // Allium tuberosum, not garlic
+    {"sagebrush", {0, 0}},         // Artemisia tridentata, not sage
     {"valerian", {0, 0}},          // the remedies' herbs without a page, from here on
     {"black cohosh", {0, 0}},      // remedies, e.g. Arthritis
     {"blue cohosh", {0, 0}},       // remedies: Liver

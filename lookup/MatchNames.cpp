@@ -186,6 +186,16 @@ bool isWhole(const Part& part, const Name& name) {
     return true;
 }
 
+bool isWholeAsidePartWords(const Part& part, const Name& name) {
+    std::size_t at = 0;
+    for (const Word& word : name.words) {
+        if (word.isPart) continue;
+        if (at == part.wanted.size() || !isSameWord(*part.wanted[at], word)) return false;
+        ++at;
+    }
+    return at != 0 && at == part.wanted.size();
+}
+
 bool hasEveryWord(const Part& part, const Name& name) {
     return !part.wanted.empty() &&
            std::all_of(part.wanted.begin(), part.wanted.end(),

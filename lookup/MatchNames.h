@@ -71,6 +71,10 @@ bool startsAWord(const std::string& name, const std::string& part);
 // the same order in any of their forms.
 bool isWhole(const Part& part, const Name& name);
 
+// The name given whole once the words for a part of a plant are set aside on both sides
+// ("indigestion tablets" is Indigestion, not every name holding the word).
+bool isWholeAsidePartWords(const Part& part, const Name& name);
+
 // True when the name has each word the part wants.
 bool hasEveryWord(const Part& part, const Name& name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,7 +38,10 @@ PartMatch guessed(std::vector<int> numbers, std::string_view leftOut = {}) {
 PartMatch missed(Miss miss = Miss::Name) { return {miss, {}, false, {}}; }
 
 std::optional<PartMatch> byNumber(const Part& part, std::span<const NamedEntry> entries) {
-    const NumberReading reading = readNumber(part.name.folded);
+    // "#15" is numbered as 15 is.
+    std::string_view text = part.name.folded;
+    if (text.starts_with('#')) text.remove_prefix(1);
+    const NumberReading reading = readNumber(text);
     if (reading.status == NumberStatus::RedoFromStart) return std::nullopt;
     if (part.name.words.empty()) return std::nullopt;  // a blank reads 0, a "." too
     if (reading.status == NumberStatus::Overflow) return missed(Miss::Range);
@@ -69,9 +73,19 @@ std::optional<PartMatch> byName(const Part& part, const NameLists& names) {
         return folded.size() >= shortestStart && startsAWord(name.folded, folded);
     };
     const auto start = [&](const Name& name) { return startsAWord(name.folded, folded); };
+    // Written as something without an entry is named, it is that, before any form of an
+    // entry's name ("bayberry" is not the bay's berry).
+    const auto exactly = [&](const Name& name) {
+        return name.folded == folded || name.squeezed == part.name.squeezed;
+    };
+    if (anyOf(names.unlisted, exactly)) return missed(Miss::Unlisted);
     if (std::vector<int> numbers = numbersWhere(names.entries, whole); !numbers.empty())
         return found(numbers);
     if (anyOf(names.unlisted, whole)) return missed(Miss::Unlisted);
+    const auto core = [&](const Name& name) { return isWholeAsidePartWords(part, name); };
+    if (anyOf(names.unlisted, core)) return missed(Miss::Unlisted);
+    if (std::vector<int> numbers = numbersWhere(names.entries, core); !numbers.empty())
+        return found(numbers);
     // Held by a name without an entry too, it is not known which is meant ("thistle").
     if (std::vector<int> numbers = numbersWhere(names.entries, holds); !numbers.empty())
         return anyOf(names.unlisted, holds) ? missed(Miss::Unlisted) : found(numbers);
@@ -85,18 +99,42 @@ std::optional<PartMatch> byName(const Part& part, const NameLists& names) {
     return std::nullopt;
 }
 
-// Each word of the part a name of its own, given whole ("cold flu", "cold/flu").
-std::vector<int> eachWordAName(const Part& part, const std::vector<Name>& names) {
+// The longest name given whole that the words from the first on make, as typed, and how
+// many words it takes; 0 when none does.
+std::size_t wholeNameAt(const Part& part, std::size_t first, std::size_t longest,
+                        const std::vector<Name>& names, std::vector<int>& numbers) {
+    const std::vector<Word>& words = part.name.words;
+    for (std::size_t count = std::min(longest, words.size() - first); count > 0; --count) {
+        const std::string_view from = words[first].typed;
+        const std::string_view to = words[first + count - 1].typed;
+        const Part run =
+            makePart(std::string_view(from.data(), to.data() + to.size() - from.data()));
+        numbers = numbersWhere(names, [&](const Name& name) {
+            return isWhole(run, name) || isWholeAsidePartWords(run, name);
+        });
+        if (!numbers.empty()) return count;
+    }
+    return 0;
+}
+
+// The part's words in runs, each a name given whole ("cold flu", "cold/flu", "sore throat
+// cough"), taking the longest name first from the left; a word for a part of a plant alone
+// is passed over. Nothing unless there are two names at least.
+std::vector<int> eachRunAName(const Part& part, const std::vector<Name>& names) {
+    std::size_t longest = 0;
+    for (const Name& name : names) longest = std::max(longest, name.words.size());
     std::vector<int> numbers;
-    if (part.wanted.size() < 2) return numbers;
-    for (const Word* word : part.wanted) {
-        const Part alone = makePart(word->typed);
-        const std::vector<int> found =
-            numbersWhere(names, [&](const Name& name) { return isWhole(alone, name); });
-        if (found.empty()) return {};
+    std::size_t runs = 0;
+    const std::vector<Word>& words = part.name.words;
+    for (std::size_t first = 0; first < words.size();) {
+        std::vector<int> found;
+        const std::size_t count = wholeNameAt(part, first, longest, names, found);
+        if (count == 0 && !words[first].isPart) return {};
+        first += std::max<std::size_t>(count, 1);
+        runs += count == 0 ? 0 : 1;
         addNumbers(numbers, found);
     }
-    return numbers;
+    return runs < 2 ? std::vector<int>{} : numbers;
 }
 
 bool isNumberWord(const Word& word) {
@@ -104,23 +142,46 @@ bool isNumberWord(const Word& word) {
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The names whose words are all of the part's but one, when they leave out the same one.
+// Small words that tie a word to a name ("coughs at night", "lack of energy").
+constexpr std::array<std::string_view, 8> tyingWords = {"at", "in",   "for",  "of",
+                                                        "on", "with", "from", "my"};
+
+bool isTyingWord(const Word& word) {
+    return std::find(tyingWords.begin(), tyingWords.end(), word.text) != tyingWords.end();
+}
+
+// The words a name leaves out of the part, as typed, when they are one word, or a word and a
+// small word tying it on beside it; empty when they are not.
+std::string_view leftOutWords(const std::vector<const Word*>& extra) {
+    if (extra.size() == 1) return extra.front()->typed;
+    if (extra.size() != 2 || extra[1] != extra[0] + 1) return {};
+    if (!isTyingWord(*extra[0]) && !isTyingWord(*extra[1])) return {};
+    const std::string_view from = extra[0]->typed;
+    const std::string_view to = extra[1]->typed;
+    return {from.data(), static_cast<std::size_t>(to.data() + to.size() - from.data())};
+}
+
+// The names whose words are all of the part's but those it leaves out, when they leave out
+// the same.
 std::optional<PartMatch> allButOneWord(const Part& part, const std::vector<Name>& names) {
     std::vector<int> numbers;
-    const Word* leftOut = nullptr;
+    std::string_view leftOut;
     for (const Name& name : names) {
         if (!isWithin(name, part)) continue;
         std::vector<const Word*> extra;
         for (const Word* word : part.wanted)
             if (!hasWord(name, *word)) extra.push_back(word);
-        if (extra.size() != 1) continue;
-        if (isNumberWord(*extra.front())) return missed();         // "acne 5": a page, not a slip
-        if (leftOut && leftOut != extra.front()) return missed();  // which is left out?
-        leftOut = extra.front();
+        const std::string_view left = leftOutWords(extra);
+        if (left.empty()) continue;
+        if (std::any_of(extra.begin(), extra.end(), [](const Word* w) { return isNumberWord(*w); }))
+            return missed();  // "acne 5": a page, not a slip
+        if (!leftOut.empty() && (leftOut.data() != left.data() || leftOut.size() != left.size()))
+            return missed();  // which is left out?
+        leftOut = left;
         addNumbers(numbers, name.numbers);
     }
-    if (!leftOut) return std::nullopt;
-    return guessed(numbers, leftOut->typed);
+    if (leftOut.empty()) return std::nullopt;
+    return guessed(numbers, leftOut);
 }
 
 // The one entry nearest, unless two are equally near or something without an entry is as
@@ -139,9 +200,14 @@ std::optional<PartMatch> nearestGuess(const Part& part, const std::vector<Scored
     if (!unlisted.empty() &&
         std::min_element(unlisted.begin(), unlisted.end(), byDistance)->distance <= closest)
         return missed();
+    // Of names equally near, the one with fewest words of its own: "ulsers" is Ulcers, not
+    // Mouth Ulcers.
+    std::size_t fewest = SIZE_MAX;
+    for (const Scored& scored : near)
+        if (scored.distance == closest) fewest = std::min(fewest, wantedCount(*scored.name));
     const std::vector<int>* meant = nullptr;
     for (const Scored& scored : near) {
-        if (scored.distance != closest) continue;
+        if (scored.distance != closest || wantedCount(*scored.name) != fewest) continue;
         if (meant && *meant != scored.name->numbers) return missed();  // two equally near
         meant = &scored.name->numbers;
     }
@@ -152,7 +218,7 @@ PartMatch matchPart(const Part& part, std::span<const NamedEntry> entries, const
     if (auto numbered = byNumber(part, entries)) return *numbered;
     if (part.name.words.empty()) return missed(Miss::NoWord);
     if (auto named = byName(part, names)) return *named;
-    if (std::vector<int> numbers = eachWordAName(part, names.entries); !numbers.empty())
+    if (std::vector<int> numbers = eachRunAName(part, names.entries); !numbers.empty())
         return found(numbers);
     if (auto guess = allButOneWord(part, names.entries)) return *guess;
     if (auto guess = nearestGuess(part, misspeltNames(part, names.entries),

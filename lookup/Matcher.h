@@ -37,23 +37,27 @@ struct Matches {
 
 // Finds the entries a query means. The query is split at commas, "and", "or" and "&", and
 // every part must find something. A part of punctuation alone is refused. A part is a
-// number, read as the number prompt reads one; else, in this order, the first rule that
-// decides:
+// number, read as the number prompt reads one ("#15" too); else, in this order, the first
+// rule that decides:
 // - a name given whole (blanks aside, its words in any of their forms: "pains" is Pain);
 //   the whole name of something the finder has no entry for ("oregano") refuses it;
+// - a name given whole once words for a part of a plant or a form it is bought in are set
+//   aside ("indigestion tablets"), unless it names something without an entry ("clove oil");
 // - a name that holds the part as whole words, unless a name without an entry holds it too
 //   ("thistle": holy or milk?);
 // - a name that has each of the part's words, in any order, in any of their forms, words for
 //   a part of a plant or a form it is bought in ("root", "tea", "capsules") aside;
 // - the part names something without an entry by its words ("milk thistle capsules"): refused;
 // - a name with a word that begins with the part, of four letters or more; then shorter;
-// - each of its words a name on its own ("cold flu"): all of them;
-// - a name whose words are all of the part's but one: a guess, that word left out;
+// - its words in runs, each a name on its own ("cold flu", "sore throat cough"): all of them;
+// - a name whose words are all of the part's but one, or but a word and a small word tying
+//   it on ("coughs at night"): a guess, those words left out;
 // - the one name nearest allowing for a small misspelling of each word, its first letter
 //   kept: a guess;
 // - the one name whose words sound like the part's: a guess.
-// A guess is refused when two entries are as near, or something without an entry is. Costs
-// time in proportion to the query's length, times the number of names.
+// Of names equally near a guess takes the one with fewest words. A guess is refused when two
+// entries are as near, or something without an entry is. Costs time in proportion to the
+// query's length, times the number of names.
 Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries,
                    std::span<const OtherName> otherNames);
 

@@ -27,15 +27,20 @@ void dropPlural(std::string& word) {
         {{"ies", "y"}, {"sses", "ss"}, {"ches", "ch"}, {"shes", "sh"}, {"xes", "x"}}};
     for (const auto& [ending, replacement] : endings)
         if (replaceEnding(word, ending, replacement)) return;
-    if (word.ends_with("ss") || word.ends_with("us") || word.ends_with("is")) return;
+    // "sinus" is one, but "flus" are more than one.
+    if (word.ends_with("ss") || (word.ends_with("us") && word.size() > 4) || word.ends_with("is"))
+        return;
     replaceEnding(word, "s", "");
 }
 
 // Endings that make other words of a stem, longest first where one ends another.
+// "atory" becomes "ation" ("circulatory", "circulation"), "iness" and "ier" a "y"
+// ("queasiness", "purifier").
 constexpr std::pair<std::string_view, std::string_view> derivations[] = {
-    {"ically", ""}, {"ness", ""}, {"ical", ""}, {"ing", ""}, {"ion", ""},  {"ity", ""},
-    {"ous", ""},    {"ful", ""},  {"ish", ""},  {"ive", ""}, {"less", ""}, {"cky", "c"},
-    {"ic", ""},     {"ed", ""},   {"ly", ""},   {"al", ""},  {"ea", ""},
+    {"ically", ""}, {"atory", "ation"}, {"iness", "y"}, {"ness", ""}, {"ical", ""}, {"ing", ""},
+    {"ion", ""},    {"ity", ""},        {"ous", ""},    {"ful", ""},  {"ish", ""},  {"ive", ""},
+    {"less", ""},   {"cky", "c"},       {"ier", "y"},   {"ual", ""},  {"ic", ""},   {"ed", ""},
+    {"ly", ""},     {"al", ""},         {"ea", ""},
 };
 
 bool dropDerivation(std::string& word) {
@@ -44,15 +49,32 @@ bool dropDerivation(std::string& word) {
     return false;
 }
 
-}  // namespace
+// Words of one meaning, keyed alike: the first of each row stands for the others ("tummy
+// ache" is "stomach pain").
+constexpr std::pair<std::string_view, std::string_view> sameMeanings[] = {
+    {"pain", "ache"},
+    {"stomach", "tummy"},
+    {"stomach", "belly"},
+};
 
-std::string wordStem(std::string_view word) {
+// The stem of a word's forms, before words of one meaning are keyed alike.
+std::string formStem(std::string_view word) {
     std::string stem(word);
     dropPlural(stem);
     for (int i = 0; i < 3 && dropDerivation(stem); ++i) {
     }
     for (char vowel : {'y', 'e'})
         if (stem.size() > shortestStem && stem.back() == vowel) stem.pop_back();
+    return stem;
+}
+
+}  // namespace
+
+std::string wordStem(std::string_view word) {
+    std::string stem = formStem(word);
+    // A shorter word is another word ("bell" is not "belly").
+    for (const auto& [meaning, other] : sameMeanings)
+        if (word.size() >= other.size() && stem == formStem(other)) return formStem(meaning);
     return stem;
 }
 
@@ -76,7 +98,8 @@ std::string consonantSounds(std::string_view word) {
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char c = word[i];
         std::string_view sound;
-        if (c == 'p' && at(i + 1) == 'h') {
+        if ((c == 'p' && at(i + 1) == 'h') ||
+            (c == 'g' && at(i + 1) == 'h' && i + 2 == word.size())) {
             sound = "f";
             ++i;
         } else if (c == 'c') {

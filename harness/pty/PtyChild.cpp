@@ -150,6 +150,18 @@ void PtyChild::signal(int sig) {
     if (::kill(pid_, sig) != 0) throw systemError("kill");
 }
 
+void PtyChild::stop() {
+    signal(SIGSTOP);
+    int status = 0;
+    while (waitpid(pid_, &status, WUNTRACED) < 0) {
+        if (errno != EINTR) throw systemError("waitpid");
+    }
+    if (!WIFSTOPPED(status)) {  // it ended first: keep what it ended with for reap()
+        exit_ = WIFEXITED(status) ? ExitResult{true, WEXITSTATUS(status), 0}
+                                  : ExitResult{false, 0, WTERMSIG(status)};
+    }
+}
+
 void PtyChild::send(std::string_view bytes, const std::function<void()>& whileFull,
                     std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;

@@ -52,6 +52,7 @@ public:
     const std::optional<ExitResult>& exitResult() const { return exit_; }
     void kill();
     void signal(int sig);
+    void stop();                          // SIGSTOP, returning once the program has stopped
     void resize(int rows, int columns);   // the kernel tells the program with SIGWINCH
     void closeMaster();                   // the terminal going away: the program sees a hangup
     std::string termiosSnapshot() const;  // the terminal's modes, comparable as a string

@@ -91,6 +91,7 @@ public:
     void resize(int rows, int cols);
     void closeMaster() { child_.closeMaster(); }
     void signal(int sig) { child_.signal(sig); }
+    void stop() { child_.stop(); }  // returns once the program has stopped
     pid_t pid() const { return child_.pid(); }
     std::string termiosSnapshot() const { return child_.termiosSnapshot(); }
     // The terminal stops reading the program's output, or reads it again (PtyChild).

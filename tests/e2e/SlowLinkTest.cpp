@@ -95,7 +95,7 @@ TEST_P(UnreadAnswer, WhenASignalEndsTheProgramIsNotLeftForTheShell) {
     const std::string modes = untouchedModes();
     PtySession session = start(overSlowLink(1h, true));
     ASSERT_TRUE(showsScreen(session, testing::titleScreen));
-    session.signal(SIGSTOP);
+    session.stop();
     session.deliverAnswersNow();
     session.signal(GetParam().signal);
     session.signal(SIGCONT);

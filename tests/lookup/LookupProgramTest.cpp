@@ -262,6 +262,17 @@ const std::vector<Query> queries = {
     {{"herb", "garlic bulb"},
      {"GARLIC"},
      "thymewise: no herb is named \"garlic bulb\"; showing Garlic, leaving out \"bulb\""},
+    // or a word with a small word tying it on
+    {{"ailment", "coughs at night"},
+     {"COUGHS:"},
+     "thymewise: no ailment is named \"coughs at night\"; showing Coughs, leaving out \"at "
+     "night\""},
+    {{"ailment", "lack of energy"},
+     {"ENERGY:"},
+     "thymewise: no ailment is named \"lack of energy\"; showing Energy, leaving out \"lack of\""},
+    {{"ailment", "a bad cold"},
+     {},
+     "thymewise: no ailment is named \"a bad cold\"; nearest: Colds, Circulation, Pain"},
     // two names without a joiner
     {{"ailment", "cold", "flu"}, {"COLDS:", "FLU:"}, ""},
     {{"herb", "mint sage"}, {"SAGE", "MINT"}, ""},
@@ -330,6 +341,62 @@ const std::vector<Query> queries = {
     {{"herb", "garlic powder"}, {"GARLIC"}, ""},
     {{"herb", "ginger capsules"}, {"GINGER"}, ""},
     {{"herb", "eucalyptus oil"}, {"EUCALYPTUS"}, ""},
+    // a word run together with a part word, or written apart, that names another plant
+    {{"herb", "bayberry"}, {}, "thymewise: no herb is named \"bayberry\"; nearest: Bay"},
+    {{"herb", "corn flower"}, {}, "thymewise: no herb is named \"corn flower\"; nearest: Corn"},
+    // a name beside a word for a form: that name, not every name holding its word
+    {{"ailment", "indigestion tablets"}, {"INDIGESTION:"}, ""},
+    // words of one meaning: ache and pain, tummy and stomach
+    {{"ailment", "aches and pains"}, {"PAIN:"}, ""},
+    {{"ailment", "ear pain"}, {"EAR INFECTION:"}, ""},
+    {{"ailment", "upset tummy"}, {"CRAMPS (Stomach):", "INDIGESTION:"}, ""},
+    {{"ailment", "aching joints"}, {"ARTHRITIS:", "RHEUMATISM:"}, ""},
+    // more forms of a word
+    {{"ailment", "circulatory problems"},
+     {"CIRCULATION:"},
+     "thymewise: no ailment is named \"circulatory problems\"; showing Circulation, leaving out "
+     "\"problems\""},
+    {{"ailment", "queasiness"}, {"NAUSEA (Morning Sickness):"}, ""},
+    {{"ailment", "purify blood"}, {"BLOOD PURIFIER:"}, ""},
+    // names of several words side by side
+    {{"ailment", "sore", "throat", "cough"}, {"COUGHS:", "SORE THROAT:"}, ""},
+    {{"ailment", "high blood pressure headache"}, {"HEADACHE:", "HIGH BLOOD PRESSURE:"}, ""},
+    // no page, so that a guess never drops the word that says so
+    {{"ailment", "bad breath"},
+     {},
+     "thymewise: no ailment is named \"bad breath\"; nearest: Respirtory, Pain"},
+    {{"herb", "sage brush"}, {}, "thymewise: no herb is named \"sage brush\"; nearest: Sage"},
+    {{"herb", "garlic chives"},
+     {},
+     "thymewise: no herb is named \"garlic chives\"; nearest: Garlic"},
+    // of names equally near, the one with fewest words
+    {{"ailment", "ulsers"},
+     {"ULCERS:"},
+     "thymewise: no ailment is named \"ulsers\"; showing Ulcers"},
+    {{"ailment", "indigestian"},
+     {"INDIGESTION:"},
+     "thymewise: no ailment is named \"indigestian\"; showing Indigestion"},
+    // a number marked as one
+    {{"herb", "#26"}, {"GARLIC"}, ""},
+    // more of the words people use
+    {{"ailment", "the trots"}, {"DIARRHEA:"}, ""},
+    {{"ailment", "loose bowels"}, {"DIARRHEA:"}, ""},
+    {{"ailment", "urine infection"}, {"BLADDER:"}, ""},
+    {{"ailment", "car sickness"}, {"NAUSEA (Morning Sickness):"}, ""},
+    {{"ailment", "chronic fatigue"},
+     {"FATIGUE (Mental):"},
+     "thymewise: no ailment is named \"chronic fatigue\"; showing Fatigue (Mental), leaving out "
+     "\"chronic\""},
+    {{"herb", "capsaicin"}, {"CAYENNE"}, ""},
+    {{"ailment", "flus"}, {"FLU:"}, ""},  // not the start of "flushes"
+    // signs with no page, so that neither a guess nor the words' own pages take them
+    {{"ailment", "heart pain"},
+     {},
+     "thymewise: no ailment is named \"heart pain\"; nearest: Heart, Pain, After Pain"},
+    {{"ailment", "cold sweats"},
+     {},
+     "thymewise: no ailment is named \"cold sweats\"; nearest: Colds, Circulation, Menopause"},
+    {{"ailment", "sneezing"}, {}, "thymewise: no ailment is named \"sneezing\""},
     // the same guess once
     {{"herb", "chamomille and chamomille"},
      {"CHAMOMILE"},

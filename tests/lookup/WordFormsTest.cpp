@@ -32,6 +32,18 @@ TEST(WordStem, IsTheSameForTheFormsOfAWordOnly) {
              Case{"itchy", "itch", true},
              Case{"ulcers", "ulcer", true},
              Case{"stressed", "stress", true},
+             Case{"circulatory", "circulation", true},
+             Case{"queasiness", "queasy", true},
+             Case{"purifier", "purify", true},
+             Case{"sexual", "sex", true},
+             Case{"flus", "flu", true},
+             // Words of one meaning.
+             Case{"aching", "pain", true},
+             Case{"tummies", "stomach", true},
+             Case{"belly", "stomach", true},
+             Case{"bell", "stomach", false},
+             Case{"barbery", "barberry", false},
+             Case{"living", "liver", false},
              // Not other forms: misspellings stay guesses, other words other words.
              Case{"chamomille", "chamomile", false},
              Case{"echinacia", "echinacea", false},

@@ -239,8 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"herb", "oregano"}, std::vector<std::string>{"ailment", "dioreah"},
         std::vector<std::string>{"herb", "time"},
         std::vector<std::string>{"herb", "Zingiber officinale"},
-        std::vector<std::string>{"herb", "--names"}, std::vector<std::string>{"--version"},
-        std::vector<std::string>{"nothing-here"}));
+        std::vector<std::string>{"ailment", "upset tummy"},
+        std::vector<std::string>{"ailment", "sore throat cough"},
+        std::vector<std::string>{"ailment", "circulatory problems"},
+        std::vector<std::string>{"ailment", "ulsers"}, std::vector<std::string>{"herb", "bayberry"},
+        std::vector<std::string>{"herb", "#26"}, std::vector<std::string>{"herb", "--names"},
+        std::vector<std::string>{"--version"}, std::vector<std::string>{"nothing-here"}));
 
 }  // namespace
 }  // namespace thymewise::e2e
