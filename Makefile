@@ -208,7 +208,7 @@ web:
 WEB_TESTS := journey phone reader served paste
 web-test: web configure
 	@tools/need-node 20
-	$(call install,chromium,--no-install-recommends)
+	$(call install,chromium fonts-liberation,--no-install-recommends)
 	@cmake --build $(BUILD) -j $(JOBS) --target web_screens
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
 	@for test in $(WEB_TESTS); do \

@@ -39,7 +39,7 @@ std::string herbPagesParagraph(const std::vector<const HerbEntry*>& pages, int w
 // page and the cautions of the herbs it names, one paragraph each.
 std::string ailmentAnswer(int number, const AnswerStyle& style) {
     const AilmentEntry& ailment = ailmentTable[static_cast<std::size_t>(number - 1)];
-    const RemedyHerbs named = remedyHerbs(ailment.herbsText);
+    const RemedyHerbs named = remedyHerbs(ailment.herbsText);  // a look-up answers few
     std::string answer =
         std::string(ailment.heading) + '\n' + wrapText(ailment.herbsText, style.width);
     answer += herbPagesParagraph(named.pages, style.width);

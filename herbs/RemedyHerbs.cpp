@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::array<std::string_view, 3> joiningWords = {"and", "or", "with"};
 
+// The matching below is noexcept for the web page's sake (see kit/Names.h).
+
 std::vector<std::string_view> itemsOf(std::string_view herbsText) {
     std::vector<std::string_view> items;
     std::size_t start = 0;
@@ -43,7 +45,33 @@ std::vector<std::string_view> itemsOf(std::string_view herbsText) {
 }
 
 // A name of a plant with no page, which links to none.
-bool isUnlisted(const OtherName& other) { return other.numbers[0] == 0 && other.numbers[1] == 0; }
+bool isUnlisted(const OtherName& other) noexcept {
+    return other.numbers[0] == 0 && other.numbers[1] == 0;
+}
+
+char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A text's first and last letters or digits, in lower case; none (0) in a text without one.
+struct Ends {
+    char front = 0;
+    char back = 0;
+};
+
+Ends endsOf(std::string_view text) noexcept {
+    const auto front = std::find_if(text.begin(), text.end(), isNameCharacter);
+    if (front == text.end()) return {};
+    const auto back = std::find_if(text.rbegin(), text.rend(), isNameCharacter);
+    return {lower(*front), lower(*back)};
+}
+
+// namedAtEitherEnd, asked only where it can hold: an item's first words can be the name only
+// if they begin as it does, its last words only if they end as it does. This spares the whole
+// comparison for nearly every name.
+bool mayBeNamed(Ends item, std::string_view itemText, std::string_view name) noexcept {
+    const Ends ends = endsOf(name);
+    if (ends.front == 0 || (ends.front != item.front && ends.back != item.back)) return false;
+    return namedAtEitherEnd(itemText, name);
+}
 
 std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items) {
     std::vector<const HerbEntry*> herbs;
@@ -51,10 +79,11 @@ std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items
         if (std::find(herbs.begin(), herbs.end(), &herb) == herbs.end()) herbs.push_back(&herb);
     };
     for (std::string_view item : items) {
+        const Ends ends = endsOf(item);
         for (const HerbEntry& herb : herbTable)
-            if (namedAtEitherEnd(item, herb.listLabel)) link(herb);
+            if (mayBeNamed(ends, item, herb.listLabel)) link(herb);
         for (const OtherName& other : herbFinder.otherNames) {
-            if (isUnlisted(other) || !namedAtEitherEnd(item, other.name)) continue;
+            if (isUnlisted(other) || !mayBeNamed(ends, item, other.name)) continue;
             for (int number : other.numbers)
                 if (number != 0) link(herbTable[number - 1]);
         }
@@ -62,16 +91,26 @@ std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items
     return herbs;
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Whether pagesOf would link the item to the herb: by its name or by one of its other names.
+bool namesHerb(std::string_view item, const HerbEntry& herb) noexcept {
+    if (namedAtEitherEnd(item, herb.listLabel)) return true;
+    return std::any_of(
+        herbFinder.otherNames.begin(), herbFinder.otherNames.end(), [&](const OtherName& other) {
+            return std::find(other.numbers.begin(), other.numbers.end(), herb.number) !=
+                       other.numbers.end() &&
+                   namedAtEitherEnd(item, other.name);
+        });
+}
 
-bool sameLetters(std::string_view a, std::string_view b) {
+bool sameLetters(std::string_view a, std::string_view b) noexcept {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Where the text first names the spelling as whole words, or npos.
-std::size_t firstWholeWords(std::string_view text, std::string_view spelling) {
+std::size_t firstWholeWords(std::string_view text, std::string_view spelling) noexcept {
     for (std::size_t at = 0; at + spelling.size() <= text.size(); ++at) {
+        if (lower(text[at]) != lower(spelling.front())) continue;  // the quick refusal
         const std::size_t end = at + spelling.size();
         if ((at == 0 || !isNameCharacter(text[at - 1])) &&
             (end == text.size() || !isNameCharacter(text[end])) &&
@@ -81,7 +120,7 @@ std::size_t firstWholeWords(std::string_view text, std::string_view spelling) {
     return std::string_view::npos;
 }
 
-std::size_t firstNamed(std::string_view text, const HerbCaution& caution) {
+std::size_t firstNamed(std::string_view text, const HerbCaution& caution) noexcept {
     std::size_t first = std::string_view::npos;
     for (std::string_view spelling : caution.spellings)
         if (!spelling.empty()) first = std::min(first, firstWholeWords(text, spelling));
@@ -112,8 +151,9 @@ std::vector<std::string_view> herbPageCautions(const HerbEntry& herb) {
     std::vector<std::string_view> texts;
     for (const HerbCaution& caution : herbCautions) {
         const auto leadsToHerb = [&](std::string_view spelling) {
-            const std::vector<const HerbEntry*> pages = pagesOf(itemsOf(spelling));
-            return std::find(pages.begin(), pages.end(), &herb) != pages.end();
+            const std::vector<std::string_view> items = itemsOf(spelling);
+            return std::any_of(items.begin(), items.end(),
+                               [&](std::string_view item) { return namesHerb(item, herb); });
         };
         if (std::any_of(caution.spellings.begin(), caution.spellings.end(), leadsToHerb))
             texts.push_back(caution.text);

@@ -10,11 +10,7 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 
 }  // namespace
 
-bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-std::string_view trimBlanks(std::string_view text) {
+std::string_view trimBlanks(std::string_view text) noexcept {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
@@ -50,7 +46,7 @@ namespace {
 // True when the text's words, taken from one end (front or back), are each the next piece of
 // the name, without case or blanks, until they make all of it. Nothing is copied.
 template <bool fromFront>
-bool namedAtEnd(std::string_view text, std::string_view name) {
+bool namedAtEnd(std::string_view text, std::string_view name) noexcept {
     const auto edge = [](std::string_view s) { return fromFront ? s.front() : s.back(); };
     const auto drop = [](std::string_view& s) {
         if (fromFront)
@@ -77,7 +73,7 @@ bool namedAtEnd(std::string_view text, std::string_view name) {
 
 }  // namespace
 
-bool namedAtEitherEnd(std::string_view text, std::string_view name) {
+bool namedAtEitherEnd(std::string_view text, std::string_view name) noexcept {
     return namedAtEnd<true>(text, name) || namedAtEnd<false>(text, name);
 }
 

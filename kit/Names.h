@@ -14,14 +14,20 @@ std::string foldName(std::string_view text);
 std::vector<std::string_view> nameWords(std::string_view text);
 
 // A letter or digit of plain ASCII: what names are made of.
-bool isNameCharacter(char c);
+// Inline: the matching of names asks it of every character it compares.
+constexpr bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The comparisons below are noexcept: in the web page a call to a function that may throw
+// goes out through the page's script and back, and a remedy page makes thousands of them.
 
 // True when the text's first words or its last words, without case or blanks, are the name:
 // "Comfrey Root" and "Aloe Vera" by their first word, "Golden Seal" as one, "Yellow Dock" by
 // its last.
-bool namedAtEitherEnd(std::string_view text, std::string_view name);
+bool namedAtEitherEnd(std::string_view text, std::string_view name) noexcept;
 
 // The text without blanks at either end.
-std::string_view trimBlanks(std::string_view text);
+std::string_view trimBlanks(std::string_view text) noexcept;
 
 }  // namespace thymewise

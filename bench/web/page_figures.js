@@ -2,7 +2,8 @@
 // screen, beside a static page that shows the same title text (the floor), also with the CPU
 // slowed four times as a phone's is; the bytes of the site, raw and gzipped; the main
 // thread's time while it waits; a 1 MB paste's time and the longest time between frames
-// painted while it is taken. Usage: node page_figures.js WEB_SCREENS_TOOL SITE [RUNS]
+// painted while it is taken; the cost of a remedy page.
+// Usage: node page_figures.js WEB_SCREENS_TOOL SITE [RUNS]
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -95,9 +96,9 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// A 1 MB paste at the ailment list: the seconds until the menu shows, and the longest time
-// between two frames the page painted while it was taken.
-async function pasteCost(context, url) {
+// A paste at the ailment list that ends in its exit number: the seconds until the menu shows,
+// and the times between the frames the page painted while it was taken.
+async function pasteCost(context, url, text) {
   const page = await context.newPage();
   await page.addInitScript(() => {
     window.painted = [];
@@ -113,7 +114,7 @@ async function pasteCost(context, url) {
   await page.keyboard.press('a');
   await waitForScreen(page, screens.ailmentList, 'ailment list');
   // From the paste event: the browser's own delivery of the text comes before it.
-  await paste(page, longPaste(1 << 20, screens.ailmentNumber));
+  await paste(page, text);
   const start = await page.evaluate(() => window.pasted);
   await waitForScreen(page, screens.menu, 'menu', 300000);
   const end = await page.evaluate(() => performance.now());
@@ -124,6 +125,12 @@ async function pasteCost(context, url) {
     seconds: (end - start) / 1000, frames: gaps.length, gap: Math.max(...gaps), median: median(gaps),
     long: gaps.filter((gap) => gap > 100).length,
   };
+}
+
+// Every remedy page in turn, each left by a line break, `rounds` times over.
+function remedyPages(rounds) {
+  const numbers = Array.from({ length: screens.ailmentExitNumber - 1 }, (_, i) => `${i + 1}\n\n`);
+  return { text: numbers.join('').repeat(rounds) + `${screens.ailmentExitNumber}\n`, pages: numbers.length * rounds };
 }
 
 // Each page timed `runs` times, taking turns, the first of each turn changing, after one of
@@ -162,11 +169,14 @@ async function main() {
   let slowed;
   let waiting;
   let pasted;
+  let remedies;
   try {
     times = await timeRuns(browser.context, urls, 1);
     slowed = await timeRuns(browser.context, urls, slowdown);
     waiting = await waitingCost(browser.context, urls.page, 5);
-    pasted = await pasteCost(browser.context, urls.page);
+    pasted = await pasteCost(browser.context, urls.page, longPaste(1 << 20, screens.ailmentNumber));
+    remedies = remedyPages(50);
+    remedies.cost = await pasteCost(browser.context, urls.page, remedies.text);
   } finally {
     await browser.close();
     floor.remove();
@@ -204,6 +214,10 @@ async function main() {
   console.log(`| median ms between two frames | ${pasted.median.toFixed(0)} |`);
   console.log(`| longest ms between two frames | ${pasted.gap.toFixed(0)} |`);
   console.log(`| frames more than 100 ms after the one before | ${pasted.long} |`);
+  console.log();
+  const perPage = (remedies.cost.seconds * 1000) / remedies.pages;
+  console.log(`Every remedy page in turn, pasted (${remedies.pages} pages): ` +
+    `${perPage.toFixed(3)} ms a page, ${remedies.cost.gap.toFixed(0)} ms between frames at most`);
   console.log();
   const verdict = (ok) => (ok ? 'PASS' : 'FAIL');
   console.log(`Above the floor: ${above.toFixed(1)} ms (goal: at most 100) ${verdict(above <= 100)}`);

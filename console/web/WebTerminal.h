@@ -30,8 +30,9 @@ public:
     // A page has no standard output that is a terminal.
     static std::optional<int> outputColumns() { return std::nullopt; }
 
-    // Half the longest time the page may go without painting, leaving it the other half.
-    static constexpr double turnInterval = 50;  // ms
+    // A third of the longest time the page may go without painting: a turn also waits for
+    // the next frame, and on a loaded machine its keys may take longer.
+    static constexpr double turnInterval = 33;  // ms
 
 private:
     void show(const Display& display);

@@ -23,6 +23,65 @@ var thymewisePage = (function () {
     lineElements.push(byId('lines').appendChild(document.createElement('p')));
   }
 
+  // How wide the browser draws each character beyond plain ASCII, in cells: a phone's browser
+  // may take the frame's line characters from another font, of another width. Each is measured
+  // once, a screen's new ones all together, at 100 px as the probe's letters are.
+  var beyondAscii = /[^\x20-\x7e]+/g;
+  var cellsWide = {};
+  function measureNew(text) {
+    var fresh = [];
+    text.replace(beyondAscii, function (run) {
+      for (var i = 0; i < run.length; ++i) {
+        if (!(run[i] in cellsWide) && fresh.indexOf(run[i]) < 0) fresh.push(run[i]);
+      }
+      return run;
+    });
+    if (fresh.length === 0) return;
+    var letter = byId('probe').getBoundingClientRect().width / columns;
+    var probes = fresh.map(function (character) {
+      var probe = byId('measure').appendChild(document.createElement('span'));
+      probe.textContent = character.repeat(columns);
+      return probe;
+    });
+    probes.forEach(function (probe, i) {
+      cellsWide[fresh[i]] = probe.getBoundingClientRect().width / columns / letter;
+      probe.remove();
+    });
+  }
+
+  // A row as the grid shows it: a run of characters drawn wider or narrower than a cell is
+  // drawn to the width of its cells, so that each character, and every one after it, starts
+  // where its column does.
+  function fillRow(element, text) {
+    var parts = [];
+    var at = 0;
+    text.replace(beyondAscii, function (run, start) {
+      for (var i = 0; i < run.length;) {
+        var wide = cellsWide[run[i]];
+        var end = i + 1;
+        while (end < run.length && cellsWide[run[end]] === wide) ++end;
+        if (Math.abs(wide - 1) > 0.001 && wide > 0) {
+          if (start + i > at) parts.push(text.slice(at, start + i));
+          var cells = document.createElement('span');
+          cells.className = 'cells';
+          cells.style.width = (end - i) + 'ch';  // every character of the grid is one UTF-16 unit
+          cells.style.transform = 'scaleX(' + 1 / wide + ')';
+          cells.textContent = run.slice(i, end);
+          parts.push(cells);
+          at = start + end;
+        }
+        i = end;
+      }
+      return run;
+    });
+    if (parts.length === 0) {
+      element.textContent = text;
+      return;
+    }
+    if (at < text.length) parts.push(text.slice(at));
+    element.replaceChildren.apply(element, parts);
+  }
+
   // ---- Keys ----
 
   // The keys pressed and not taken yet, oldest first, taken from the head: a key as
@@ -282,10 +341,28 @@ var thymewisePage = (function () {
     if (document.hidden) giveTurnBack();
   });
 
-  // Browsers let a page make sound only after the user has pressed something on it.
-  function beep() {
+  // Browsers let a page make sound only after the user has pressed something on it. Making
+  // the page's sound takes the browser a long step (some 100 ms in headless Chromium), so it
+  // is made once, after the frame that answers the first key or touch, not while a screen
+  // waits to be painted.
+  function makeSound() {
     try {
       if (!sound) sound = new AudioContext();
+    } catch (e) {
+      sound = null;
+    }
+  }
+  function soundAfterFirstPress() {
+    document.removeEventListener('keydown', soundAfterFirstPress, true);
+    document.removeEventListener('pointerdown', soundAfterFirstPress, true);
+    requestAnimationFrame(function () { setTimeout(makeSound, 0); });
+  }
+  document.addEventListener('keydown', soundAfterFirstPress, true);
+  document.addEventListener('pointerdown', soundAfterFirstPress, true);
+
+  function beep() {
+    try {
+      if (!sound) return;
       var tone = sound.createOscillator();
       var level = sound.createGain();
       level.gain.value = 0.05;
@@ -333,9 +410,10 @@ var thymewisePage = (function () {
     },
     show: function (text, cursorRow, cursorColumn, form) {
       var lines = text.split('\n');
+      measureNew(text);
       for (var r = 0; r < rows; ++r) {
         if (shown[r] === lines[r]) continue;
-        rowElements[r].textContent = lines[r];
+        fillRow(rowElements[r], lines[r]);
         lineElements[r].textContent = words(lines[r]);
       }
       shown = lines.slice(0, rows);
@@ -355,9 +433,11 @@ var thymewisePage = (function () {
       screen.classList.remove('bell');
       void screen.offsetWidth;  // starts the flash again
       screen.classList.add('bell');
-      if (sound || navigator.userActivation && navigator.userActivation.hasBeenActive) beep();
+      // A tone only once the program waits: a paste's refused answers would each ring one.
+      if (keysWaiting()) return;
+      beep();
       // The bell that erases an answer refuses it.
-      if (refusedBefore && !keysWaiting()) say([refusedBefore + ' refused. ' + asking.question]);
+      if (refusedBefore) say([refusedBefore + ' refused. ' + asking.question]);
     },
     ended: function () {
       body.classList.add('ended');

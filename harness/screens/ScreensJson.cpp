@@ -66,7 +66,8 @@ int main() {
         {"broken", brokenScreen("12")},
         {"blank", blankScreen()},
     };
-    std::printf("{\n  \"ailmentNumber\": %d,\n  \"herbNumber\": %d", ailmentNumber, herbNumber);
+    std::printf("{\n  \"ailmentNumber\": %d,\n  \"ailmentExitNumber\": %d,\n  \"herbNumber\": %d",
+                ailmentNumber, ailmentExitNumber, herbNumber);
     for (const auto& [name, rows] : screens) {
         std::printf(",\n  %s: [", quoted(name).c_str());
         const char* separator = "\n";

@@ -146,6 +146,83 @@ async function fitsEveryPhone(page) {
   }
 }
 
+// Where each cell's character is drawn, in cells from the grid's left edge, row by row; and
+// how wide a run of line characters is drawn outside the grid, in cells.
+function cellPlaces() {
+  const screen = document.getElementById('screen');
+  const cell = document.getElementById('probe').getBoundingClientRect().width / 80 / 100 *
+    parseFloat(getComputedStyle(screen).fontSize);
+  const left = screen.getBoundingClientRect().left;
+  const range = document.createRange();
+  const rows = Array.from(document.querySelectorAll('#rows > div'), (row) => {
+    const places = [];
+    const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
+    for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+      for (let i = 0; i < text.length; ++i) {
+        range.setStart(text, i);
+        range.setEnd(text, i + 1);
+        places.push((range.getBoundingClientRect().left - left) / cell);
+      }
+    }
+    return places;
+  });
+  const outside = document.createElement('span');
+  outside.style.font = getComputedStyle(screen).font;
+  outside.textContent = '\u2550'.repeat(80);
+  document.body.appendChild(outside);
+  const lineWidth = outside.getBoundingClientRect().width / cell / 80;
+  outside.remove();
+  return { rows, lineWidth };
+}
+
+// Before the page's own script: the line characters from another font, for the grid and for
+// whatever measures it.
+function otherLineFont() {
+  const style = document.createElement('style');
+  style.textContent = '@font-face { font-family: "Other Lines"; src: local("Liberation Sans"); ' +
+    'unicode-range: U+2500-257F; } ' +
+    '#screen, #measure span { font-family: "Other Lines", "DejaVu Sans Mono", monospace !important; }';
+  const place = () => {
+    if (!document.head) return false;
+    document.head.appendChild(style);
+    return true;
+  };
+  if (place()) return;
+  const observer = new MutationObserver(() => { if (place()) observer.disconnect(); });
+  observer.observe(document, { childList: true, subtree: true });
+}
+
+// A phone whose browser draws the line characters from a font of another width (here a
+// proportional one, standing in for it): every cell's character still starts where its column
+// does, on every row of the title, the menu and a remedy page.
+async function lineFontFallback() {
+  const browser = await launch(sideways, phone);
+  try {
+    const page = await browser.context.newPage();
+    await page.addInitScript(otherLineFont);
+    await page.goto(pageUrl);
+    const check = async (expected, name) => {
+      await waitForScreen(page, expected, name);
+      const { rows, lineWidth } = await page.evaluate(cellPlaces);
+      if (Math.abs(lineWidth - 1) < 0.05) throw new Error('the stand-in font (Liberation Sans, fonts-liberation) draws line characters a cell wide');
+      rows.forEach((places, row) => places.forEach((place, column) => {
+        if (Math.abs(place - column) > 0.1)
+          throw new Error(`${name}: row ${row + 1} column ${column + 1} is drawn at cell ${(place + 1).toFixed(2)}`);
+      }));
+    };
+    await check(screens.title, 'title');
+    await page.tap('#screen');
+    await page.tap('#screen');
+    await check(screens.menu, 'menu');
+    await tapKey(page, 'a');
+    await waitForScreen(page, screens.ailmentList, 'ailment list');
+    await tapKeys(page, [...String(screens.ailmentNumber), 'Enter']);
+    await check(screens.ailmentPage, 'remedy page');
+  } finally {
+    await browser.close();
+  }
+}
+
 // A laptop's touch screen, its pointer a mouse's: the keys show once the screen is touched
 // before any key is typed, never after a key.
 async function touchFirst() {
@@ -173,6 +250,7 @@ async function touchFirst() {
 
 async function main() {
   await step('with a mouse\'s pointer, the keys show after a touch before any key', touchFirst);
+  await step('line characters from a font of another width move no cell', lineFontFallback);
   for (const viewport of [upright, sideways]) {
     const browser = await launch(viewport, phone);
     try {

@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include "ailments/AilmentTable.h"
+#include "ailments/RemedyHerbsTable.h"
+#include "herbs/HerbTable.h"
+#include "herbs/RemedyHerbs.h"
+
+namespace {
+
+using namespace thymewise;
+
+// What a remedy page and a remedy's look-up need: the herbs its text names, their pages and
+// their cautions, for every remedy in turn.
+void BM_RemedyHerbsAllRemedies(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const AilmentEntry& entry : ailmentTable) {
+            auto named = remedyHerbs(entry.herbsText);
+            benchmark::DoNotOptimize(named);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * ailmentCount);
+}
+BENCHMARK(BM_RemedyHerbsAllRemedies);
+
+// The same as the program asks for it when it shows each remedy page in turn (worked out once).
+void BM_RemedyHerbsOfAllRemedies(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const AilmentEntry& entry : ailmentTable) {
+            const RemedyHerbs& named = remedyHerbsOf(entry);
+            benchmark::DoNotOptimize(&named);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * ailmentCount);
+}
+BENCHMARK(BM_RemedyHerbsOfAllRemedies);
+
+// A herb page's cautions, for every herb in turn.
+void BM_HerbPageCautionsAllHerbs(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const HerbEntry& herb : herbTable) {
+            auto cautions = herbPageCautions(herb);
+            benchmark::DoNotOptimize(cautions);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * herbCount);
+}
+BENCHMARK(BM_HerbPageCautionsAllHerbs);
+
+}  // namespace
