@@ -49,12 +49,7 @@ TEST_P(WindowSizes, ShowEveryScreenInItsPlaceWithTheRestBlank) {
     ASSERT_TRUE(shows(testing::herbPageScreen(*findHerbEntry(35))));
     session.send(" 68\r");
     ASSERT_TRUE(shows(testing::mainMenuScreen));
-    session.send("\x1b");
-    auto result = session.waitForExit();
-    ASSERT_TRUE(result);
-    EXPECT_TRUE(result->exited);
-    EXPECT_EQ(result->status, 0);
-    expectTerminalRestored(session, modes);
+    expectEscapeEndsIt(session, modes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, WindowSizes,

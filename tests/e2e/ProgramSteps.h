@@ -199,4 +199,14 @@ inline void expectTerminalRestored(PtySession& session, const std::string& modes
     EXPECT_EQ(session.row(1), shellLine) << session.screen();
 }
 
+// Escape at the main menu: the program ends with status 0, the terminal as it was found.
+inline void expectEscapeEndsIt(PtySession& session, const std::string& modes) {
+    session.send("\x1b");
+    auto result = session.waitForExit();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->exited);
+    EXPECT_EQ(result->status, 0);
+    expectTerminalRestored(session, modes);
+}
+
 }  // namespace thymewise::e2e

@@ -147,12 +147,7 @@ TEST(Terminal, KeysFromDevTtyAndTheScreenOnTheSameTerminalAreOneTerminal) {
     PtySession session(
         {"/bin/sh", "-c", "echo '" + shellLine + "'; exec " + program + " </dev/tty"});
     toMainMenu(session);
-    session.send("\x1b");
-    auto result = session.waitForExit();
-    ASSERT_TRUE(result);
-    EXPECT_TRUE(result->exited);
-    EXPECT_EQ(result->status, 0);
-    expectTerminalRestored(session, modes);
+    expectEscapeEndsIt(session, modes);
 }
 
 class StalledTerminal : public ::testing::TestWithParam<Ending> {};

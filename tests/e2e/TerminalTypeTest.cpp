@@ -36,12 +36,7 @@ TEST_P(UnknownTerminal, DrawsWithTheClosestDescriptionAndSaysWhichAfterwards) {
     const std::string modes = untouchedModes();
     PtySession session = start({.env = env});
     toMainMenu(session);
-    session.send("\x1b");
-    auto result = session.waitForExit();
-    ASSERT_TRUE(result);
-    EXPECT_TRUE(result->exited);
-    EXPECT_EQ(result->status, 0);
-    expectTerminalRestored(session, modes);
+    expectEscapeEndsIt(session, modes);
     std::vector<std::string> after(25);
     after[0] = shellLine;
     after[1] = GetParam().note;
