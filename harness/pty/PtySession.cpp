@@ -108,12 +108,15 @@ void PtySession::schedule(std::string bytes, Clock::time_point due) {
     deliveries_.push_back({due, std::move(bytes)});
 }
 
+// What is due goes in one write, so that keys behind an answer reach the terminal with it,
+// as one packet of a link brings them, and never after the program has acted on the answer.
 void PtySession::deliverDue() {
+    std::string bytes;
     while (!deliveries_.empty() && deliveries_.front().due <= Clock::now()) {
-        const std::string bytes = std::move(deliveries_.front().bytes);
+        bytes += deliveries_.front().bytes;
         deliveries_.pop_front();
-        if (!child_.hungUp()) writeAll(bytes);
     }
+    if (!bytes.empty() && !child_.hungUp()) writeAll(bytes);
 }
 
 void PtySession::sendBehindAnswers(std::string_view bytes) {
