@@ -104,6 +104,20 @@ std::string longQuery(const std::string& name = "licorice") {
     return query;
 }
 
+// A look-up of 500 characters made of one name's words against that name alone, as a table:
+// the ratio of their medians.
+double longAgainstShort(const Options& options, const std::string& name, const char* kind) {
+    const std::string query = longQuery(name);
+    const Timings timings =
+        taking({options.program, "herb", query}, {options.program, "herb", name}, options.runs);
+    std::printf("\n| command | median | 90th percentile |\n|---|---|---|\n");
+    printRow("`thymewise herb \"" + name + " root ... seed\"` (" + std::to_string(query.size()) +
+                 " characters" + kind + ")",
+             timings.first);
+    printRow("`thymewise herb " + name + "`", timings.second);
+    return medianRatio(timings);
+}
+
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -129,9 +143,6 @@ int main(int argc, char** argv) {
         fs::temp_directory_path() / ("lookup_bench_" + std::to_string(getpid()));
     const std::vector<std::string> lookUp = {options.program, "herb", "35"};
     const std::vector<std::string> cat = {"cat", answer.string()};
-    const std::string query = longQuery();
-    const std::vector<std::string> longLookUp = {options.program, "herb", query};
-    const std::vector<std::string> shortLookUp = {options.program, "herb", "licorice"};
     try {
         timedRun(lookUp, answer.string());  // the file cat copies holds the look-up's answer
         const Timings beside = taking(lookUp, cat, options.runs);
@@ -147,25 +158,10 @@ int main(int argc, char** argv) {
         std::printf("\nLook-up / cat: %.2f (goal: at most %.1f) %s\n\n", ratio, goal,
                     ratio <= goal ? "PASS" : "MISS");
 
-        const Timings lengths = taking(longLookUp, shortLookUp, options.runs);
-        const double longRatio = medianRatio(lengths);
-        std::printf("| command | median | 90th percentile |\n|---|---|---|\n");
-        printRow("`thymewise herb \"licorice root ... seed\"` (" + std::to_string(query.size()) +
-                     " characters)",
-                 lengths.first);
-        printRow("`thymewise herb licorice`", lengths.second);
+        const double longRatio = longAgainstShort(options, "licorice", "");
         std::printf("\n500 characters / one word: %.2f (goal: at most %.1f) %s\n", longRatio,
                     longGoal, longRatio <= longGoal ? "PASS" : "MISS");
-
-        const std::string misspelt = longQuery("licorise");
-        const Timings guesses = taking({options.program, "herb", misspelt},
-                                       {options.program, "herb", "licorise"}, options.runs);
-        const double guessRatio = medianRatio(guesses);
-        std::printf("\n| command | median | 90th percentile |\n|---|---|---|\n");
-        printRow("`thymewise herb \"licorise root ... seed\"` (" + std::to_string(misspelt.size()) +
-                     " characters, a guess)",
-                 guesses.first);
-        printRow("`thymewise herb licorise`", guesses.second);
+        const double guessRatio = longAgainstShort(options, "licorise", ", a guess");
         std::printf("\n500 misspelt characters / one word: %.2f (goal: at most %.1f) %s\n",
                     guessRatio, longGoal, guessRatio <= longGoal ? "PASS" : "MISS");
     } catch (const std::exception& error) {
