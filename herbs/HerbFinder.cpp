@@ -62,6 +62,7 @@ const Finder herbFinder{
                .prompt = "  Your Selection  "},
     .entries = namedHerbs,
     .otherNames = otherHerbNames,
+    .noPageNames = noPageHerbNames,
     .drawList = drawHerbList,
     .showPage = showHerbPageOf,
     .answer = herbAnswer,

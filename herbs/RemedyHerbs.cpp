@@ -44,11 +44,6 @@ std::vector<std::string_view> itemsOf(std::string_view herbsText) {
     return items;
 }
 
-// A name of a plant with no page, which links to none.
-bool isUnlisted(const OtherName& other) noexcept {
-    return other.numbers[0] == 0 && other.numbers[1] == 0;
-}
-
 char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A text's first and last letters or digits, in lower case; none (0) in a text without one.
@@ -73,21 +68,24 @@ bool mayBeNamed(Ends item, std::string_view itemText, std::string_view name) noe
     return namedAtEitherEnd(itemText, name);
 }
 
-std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items) {
-    std::vector<const HerbEntry*> herbs;
+// The herbs an item names by their names or their other names, in the tables' order.
+void linkPages(std::string_view item, std::vector<const HerbEntry*>& herbs) {
     const auto link = [&](const HerbEntry& herb) {
         if (std::find(herbs.begin(), herbs.end(), &herb) == herbs.end()) herbs.push_back(&herb);
     };
-    for (std::string_view item : items) {
-        const Ends ends = endsOf(item);
-        for (const HerbEntry& herb : herbTable)
-            if (mayBeNamed(ends, item, herb.listLabel)) link(herb);
-        for (const OtherName& other : herbFinder.otherNames) {
-            if (isUnlisted(other) || !mayBeNamed(ends, item, other.name)) continue;
-            for (int number : other.numbers)
-                if (number != 0) link(herbTable[number - 1]);
-        }
+    const Ends ends = endsOf(item);
+    for (const HerbEntry& herb : herbTable)
+        if (mayBeNamed(ends, item, herb.listLabel)) link(herb);
+    for (const OtherName& other : herbFinder.otherNames) {
+        if (!mayBeNamed(ends, item, other.name)) continue;
+        for (int number : other.numbers)
+            if (number != 0) link(herbTable[number - 1]);
     }
+}
+
+std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items) {
+    std::vector<const HerbEntry*> herbs;
+    for (std::string_view item : items) linkPages(item, herbs);
     return herbs;
 }
 
@@ -139,12 +137,29 @@ std::vector<std::string_view> cautionsOf(std::string_view herbsText) {
     return texts;
 }
 
+// The herb of one item: its page, its caution and the name it goes by.
+NamedHerb namedHerb(std::string_view item) {
+    std::vector<const HerbEntry*> pages;
+    linkPages(item, pages);
+    NamedHerb herb{item, item, pages.empty() ? nullptr : pages.front(), {}};
+    for (const HerbCaution& caution : herbCautions) {
+        if (firstNamed(item, caution) == std::string_view::npos) continue;
+        herb.caution = caution.text;
+        herb.name = caution.spellings.front();
+        break;
+    }
+    if (herb.page != nullptr) herb.name = trimBlanks(herb.page->listLabel);
+    return herb;
+}
+
 }  // namespace
 
 RemedyHerbs remedyHerbs(std::string_view herbsText) {
     std::vector<std::string_view> items = itemsOf(herbsText);
     std::vector<const HerbEntry*> pages = pagesOf(items);
-    return {std::move(items), std::move(pages), cautionsOf(herbsText)};
+    std::vector<NamedHerb> named;
+    for (std::string_view item : items) named.push_back(namedHerb(item));
+    return {std::move(items), std::move(pages), cautionsOf(herbsText), std::move(named)};
 }
 
 std::vector<std::string_view> herbPageCautions(const HerbEntry& herb) {

@@ -1,0 +1,135 @@
+#include "lookup/Query.h"
+
+#include <algorithm>
+
+#include "console/display/SafeText.h"
+#include "finders/Finders.h"
+#include "kit/Names.h"
+#include "lookup/FoldText.h"
+#include "lookup/Matcher.h"
+
+namespace thymewise {
+
+namespace {
+
+using namespace matching;
+
+// A look-up of the finder as it is ranked: its entries and every name of it.
+struct Search {
+    std::vector<NamedEntry> entries;
+    std::vector<MentionedThing> things;
+    std::vector<Name> names;
+
+    explicit Search(const Finder& finder)
+        : entries(finder.entries()), things(mentionedThings(finder)),
+          names(allNames(finder, entries, things)) {}
+};
+
+QueryAnswer::MissKind missKind(Miss miss) {
+    switch (miss) {
+        case Miss::Name: return QueryAnswer::MissKind::Name;
+        case Miss::NoPage: return QueryAnswer::MissKind::NoPage;
+        case Miss::Range: return QueryAnswer::MissKind::Range;
+        case Miss::Fraction: return QueryAnswer::MissKind::Fraction;
+        case Miss::NoWord: break;
+    }
+    return QueryAnswer::MissKind::NoWord;
+}
+
+// True when another finder finds all the part names, perhaps misspelt, leaving out nothing.
+bool finds(const Finder& finder, std::string_view part) {
+    const Search search(finder);
+    const Matches matches = matchQuery(part, search.entries, search.names);
+    return !matches.emergency && matches.misses.empty() &&
+           (!matches.numbers.empty() || !matches.things.empty()) &&
+           std::all_of(matches.guesses.begin(), matches.guesses.end(),
+                       [](const Guess& guess) { return guess.leftOut.empty(); });
+}
+
+// The other finder that has what a part names, when one does.
+const Finder* otherFinderOf(const Finder& finder, std::string_view part) {
+    for (const Finder* other : finders())
+        if (other != &finder && finds(*other, part)) return other;
+    return nullptr;
+}
+
+QueryAnswer::Miss missOf(const Finder& finder, const PartMiss& miss, const FoldedText& folded) {
+    QueryAnswer::Miss answer{missKind(miss.miss), std::string(folded.typedOf(miss.typed)), {},
+                             miss.nearest, nullptr};
+    if (miss.noPage != nullptr) answer.noPage = miss.noPage->written;
+    if (miss.miss == Miss::Name) answer.otherFinder = otherFinderOf(finder, miss.typed);
+    return answer;
+}
+
+QueryAnswer::Guess guessOf(const Guess& guess, const Search& search, const FoldedText& folded) {
+    QueryAnswer::Guess answer{std::string(folded.typedOf(guess.typed)), {}, guess.numbers, {}, {}};
+    if (guess.takenFor != nullptr) answer.takenFor = guess.takenFor->written;
+    for (int thing : guess.things)
+        answer.unpaged.push_back(search.things[static_cast<std::size_t>(thing)].name);
+    for (std::string_view words : guess.leftOut)
+        answer.leftOut.emplace_back(folded.typedOf(words));
+    return answer;
+}
+
+QueryAnswer::Status statusOf(const QueryAnswer& answer) {
+    const bool found = !answer.entries.empty() || !answer.unpaged.empty();
+    if (!found) return QueryAnswer::Status::NotFound;
+    return answer.misses.empty() ? QueryAnswer::Status::Answered : QueryAnswer::Status::Partly;
+}
+
+}  // namespace
+
+int QueryAnswer::exitStatus() const {
+    switch (status) {
+        case Status::Answered: return 0;
+        case Status::Empty:
+        case Status::TooLong: return 2;
+        default: return 1;
+    }
+}
+
+NamedBy pagesNaming(const Finder& finder, int number) {
+    NamedBy named;
+    for (const Finder* by : finders()) {
+        if (by == &finder || by->mentions == nullptr) continue;
+        for (const Mention& mention : by->mentions()) {
+            if (mention.finder != finder.word || mention.number != number) continue;
+            named.finder = by;
+            addNumbers(named.pages, {mention.namedBy});
+        }
+    }
+    std::sort(named.pages.begin(), named.pages.end());
+    return named;
+}
+
+QueryAnswer answerQuery(const Finder& finder, std::string_view query) {
+    QueryAnswer answer;
+    answer.query = query;
+    answer.length = characterCount(query);
+    if (answer.length > longestQuery) {
+        answer.status = QueryAnswer::Status::TooLong;
+        return answer;
+    }
+    if (trimBlanks(query).empty()) {
+        answer.status = QueryAnswer::Status::Empty;
+        return answer;
+    }
+    const FoldedText folded = foldText(query);
+    const Search search(finder);
+    const Matches matches = matchQuery(folded.text, search.entries, search.names);
+    if (matches.emergency) {
+        answer.status = QueryAnswer::Status::Emergency;
+        return answer;
+    }
+    for (int number : matches.numbers) answer.entries.push_back({number, pagesNaming(finder, number)});
+    for (int index : matches.things) {
+        const MentionedThing& thing = search.things[static_cast<std::size_t>(index)];
+        answer.unpaged.push_back({thing.name, thing.caution, {thing.by, thing.pages}});
+    }
+    for (const Guess& guess : matches.guesses) answer.guesses.push_back(guessOf(guess, search, folded));
+    for (const PartMiss& miss : matches.misses) answer.misses.push_back(missOf(finder, miss, folded));
+    answer.status = statusOf(answer);
+    return answer;
+}
+
+}  // namespace thymewise

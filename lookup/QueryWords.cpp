@@ -1,0 +1,153 @@
+#include "lookup/QueryWords.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lookup/WordForms.h"
+
+namespace thymewise::matching {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view partWords[] = {
+    "root", "leaf", "leaves", "bark", "berry", "seed", "flower", "petal", "vera", "bulb", "stem",
+    "sprout", "tea", "oil", "gel", "syrup", "candy", "powder", "capsule", "tablet", "tincture",
+    "extract", "juice", "cream", "ointment", "salve", "lozenge", "drops", "cordial", "bud",
+    "greens", "infusion", "decoction", "compress",
+};
+
+constexpr std::string_view askingWords[] = {
+    "what", "whats", "which", "how", "is", "are", "was", "there", "any", "anything", "something",
+    "some", "good", "best", "better", "natural", "home", "herbal", "herb", "herbs", "remedy",
+    "remedies", "cure", "cures", "treat", "treatment", "treatments", "medicine", "medication",
+    "supplement", "supplements", "relief", "relieve", "help", "helps", "helping", "i", "im",
+    "ive", "me", "my", "we", "our", "you", "your", "he", "she", "his", "her", "it", "its",
+    "they", "their", "have", "has", "had", "having", "got", "get", "getting", "gets", "do",
+    "does", "can", "could", "would", "should", "will", "take", "taking", "use", "using", "uses",
+    "give", "tell", "about", "a", "an", "the", "to", "please", "need", "want", "like", "am",
+    "be", "feel", "feeling", "suffer", "suffering", "think", "thinking", "keep", "keeps",
+    "symptoms", "symptom", "problem", "problems", "trouble", "issue", "issues", "condition",
+    "safe", "benefits", "when", "while", "so", "that", "this", "all", "being", "rid", "stop",
+    "prevent", "ease", "soothe", "calm", "disease", "disorder", "syndrome", "illness", "up",
+    "out", "down", "off", "away", "go", "going", "wont",
+};
+
+// Endings of words that describe; not "-ic", whose words name kinds of their own ("allergic"
+// rhinitis is hay fever, "rheumatic" fever a disease of its own).
+constexpr std::string_view describingEndings[] = {
+    "y", "ed", "ing", "ful", "less", "ous", "al", "ive", "able", "ible", "ary", "ish",
+};
+
+constexpr std::string_view tyingWords[] = {"at", "in", "of", "on", "with", "from", "for", "during"};
+
+constexpr std::string_view modifiers[] = {
+    // how bad
+    "bad", "severe", "mild", "slight", "terrible", "awful", "horrible", "nasty", "really",
+    "very", "extreme", "constant", "persistent", "chronic", "acute", "recurring", "frequent",
+    "occasional", "sudden", "little", "minor", "serious", "sharp", "dull", "throbbing",
+    "pounding", "splitting", "stabbing", "heavy", "irregular", "lingering",
+    // how long and when
+    "night", "nightly", "morning", "evening", "daily", "day", "week", "month", "year", "long",
+    "lasting", "always", "often", "every", "again",
+    // in what state
+    "dry", "dried", "fresh", "raw", "organic", "ground", "whole", "common", "garden",
+    "overactive", "underactive", "enlarged", "swollen", "inflamed", "infected", "irritated",
+    "weak", "stiff", "itchy", "upset", "poor", "lack", "loss", "lost", "losing", "no", "not",
+    "without",
+    // wanting more
+    "more", "boost", "build", "improve", "increase",
+    // how long and when, beside what
+    "after", "before",
+    // for whom
+    "child", "children", "kid", "baby", "infant", "toddler", "newborn", "teen", "teenage",
+    "teenager", "adult", "elderly", "old", "woman", "women", "man", "men", "husband", "wife",
+    "son", "daughter", "mother", "father", "mum", "mom", "dad", "boy", "girl", "pregnant",
+    "pregnancy",
+};
+
+constexpr std::string_view conditionWords[] = {
+    "pain", "ache", "hurt", "sore", "painful", "aching", "infection", "inflammation",
+    "swelling",
+};
+
+constexpr std::string_view placeWords[] = {
+    "head", "face", "eye", "ear", "nose", "mouth", "jaw", "tooth", "teeth", "gum", "tongue",
+    "lip", "neck", "shoulder", "arm", "elbow", "wrist", "hand", "finger", "thumb", "chest",
+    "breast", "rib", "back", "side", "hip", "leg", "knee", "ankle", "foot", "feet", "toe",
+    "heel", "calf", "calve", "thigh", "joint", "muscle", "bone", "skin", "stomach", "abdomen",
+    "groin", "body", "wound", "cut", "graze",
+};
+
+constexpr std::string_view unitWords[] = {"type", "hour", "day", "week", "month", "year", "stage"};
+
+// Words, or the beginnings of words, of opposite meaning.
+constexpr std::pair<std::string_view, std::string_view> opposites[] = {
+    {"hyper", "hypo"}, {"over", "under"}, {"high", "low"},  {"hard", "loose"}, {"hard", "soft"},
+    {"gain", "loss"},  {"gain", "lose"},  {"more", "less"}, {"fast", "slow"},  {"hot", "cold"},
+    {"increase", "decrease"},
+};
+// clang-format on
+
+// A list's words and their stems, sorted, worked out once for each list.
+template <const auto& list>
+const std::vector<std::string>& keysOf() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (std::string_view word : list) {
+            all.emplace_back(word);
+            all.push_back(wordStem(word));
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    }();
+    return keys;
+}
+
+// The word is one of the list's, or a form of one ("capsules", "aches", "knees").
+template <const auto& list>
+bool listHas(std::string_view word) {
+    const std::vector<std::string>& keys = keysOf<list>();
+    const auto has = [&](std::string_view key) {
+        return std::binary_search(keys.begin(), keys.end(), key,
+                                  [](std::string_view a, std::string_view b) { return a < b; });
+    };
+    return has(word) || has(wordStem(word));
+}
+
+}  // namespace
+
+bool isPartWord(std::string_view word) { return listHas<partWords>(word); }
+
+bool isAskingWord(std::string_view word) { return listHas<askingWords>(word); }
+
+bool isTyingWord(std::string_view word) {
+    return std::find(std::begin(tyingWords), std::end(tyingWords), word) != std::end(tyingWords);
+}
+
+bool isModifier(std::string_view word) { return listHas<modifiers>(word); }
+
+bool isDescribingWord(std::string_view word) {
+    return word.size() >= 5 &&
+           std::any_of(std::begin(describingEndings), std::end(describingEndings),
+                       [&](std::string_view ending) { return word.ends_with(ending); });
+}
+
+bool isConditionWord(std::string_view word) { return listHas<conditionWords>(word); }
+
+bool isPlaceWord(std::string_view word) { return listHas<placeWords>(word); }
+
+bool isUnitWord(std::string_view word) { return listHas<unitWords>(word); }
+
+bool areOpposites(std::string_view a, std::string_view b) {
+    return std::any_of(std::begin(opposites), std::end(opposites), [&](const auto& pair) {
+        const auto& [one, other] = pair;
+        return (a.starts_with(one) && b.starts_with(other)) ||
+               (a.starts_with(other) && b.starts_with(one));
+    });
+}
+
+}  // namespace thymewise::matching

@@ -1,0 +1,174 @@
+#include "lookup/Ranking.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "lookup/QueryWords.h"
+#include "lookup/WordForms.h"
+
+namespace thymewise::matching {
+
+namespace {
+
+// How the best typed word, or two run together, matches a word of the name.
+struct NameWordMatch {
+    WordMatch match;
+    std::size_t from = 0, to = 0;  // the typed words it takes
+    bool bothWords = false;        // one typed word for this and the next, run together
+};
+
+// Digits, or a number in Roman letters of the kind a name counts with ("type ii").
+bool isNumber(const Word& word) {
+    if (word.text == "ii" || word.text == "iii" || word.text == "iv") return true;
+    return !word.text.empty() && std::all_of(word.text.begin(), word.text.end(),
+                                             [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isFree(const Word& word) {
+    return isAskingWord(word.text) || isTyingWord(word.text) || isPartWord(word.text);
+}
+
+// A number beside a word it measures, or that word ("type 2", "24 hour").
+bool isMeasure(const std::vector<Word>& words, std::size_t i) {
+    const auto at = [&](std::size_t j, auto is) { return j < words.size() && is(words[j]); };
+    const auto unit = [](const Word& w) { return isUnitWord(w.text); };
+    if (isNumber(words[i])) return (i > 0 && at(i - 1, unit)) || at(i + 1, unit);
+    return unit(words[i]) && ((i > 0 && at(i - 1, isNumber)) || at(i + 1, isNumber));
+}
+
+// The best match of each of the name's words among the part's words, alone or two run
+// together, and a typed word that is two of the name's run together.
+std::vector<NameWordMatch> matchWords(const PartWords& part, const Name& name) {
+    const std::vector<Word>& typed = part.words;
+    std::vector<NameWordMatch> best(name.words.size());
+    const auto offer = [&](std::size_t j, WordMatch match, std::size_t from, std::size_t to,
+                           bool bothWords = false) {
+        const WordMatch& now = best[j].match;
+        if (match.cost < now.cost || (match.cost == now.cost && match.written && !now.written))
+            best[j] = {match, from, to, bothWords};
+    };
+    for (std::size_t j = 0; j < name.words.size(); ++j) {
+        const Word& named = name.words[j];
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            offer(j, compareWords(typed[i], named, part.known[i]), i, i + 1);
+        for (std::size_t i = 0; i + 1 < typed.size(); ++i) {
+            const Word both = makeWord({}, typed[i].text + typed[i + 1].text);
+            // As written or in another form: two words give a long text, in which slips
+            // would find too much.
+            const WordMatch match = compareWords(both, named, true);
+            if (match.found() && !match.compound) offer(j, match, i, i + 2);
+        }
+    }
+    for (std::size_t j = 0; j + 1 < name.words.size(); ++j) {
+        if (best[j].match.cost == 0 && best[j + 1].match.cost == 0) continue;
+        const Word both = makeWord({}, name.words[j].text + name.words[j + 1].text);
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            const WordMatch match = compareWords(typed[i], both, part.known[i]);
+            if (!match.found() || match.compound) continue;
+            offer(j, match, i, i + 1, true);
+            offer(j + 1, {0, match.written, false}, i, i + 1);
+        }
+    }
+    return best;
+}
+
+// A typed word matches one word of the name, unless it is two of them run together: where
+// it is the best match of several, the nearest keeps it.
+void keepOneMatchEach(std::vector<NameWordMatch>& matches) {
+    for (std::size_t j = 0; j < matches.size(); ++j)
+        for (std::size_t k = j + 1; k < matches.size(); ++k) {
+            NameWordMatch& a = matches[j];
+            NameWordMatch& b = matches[k];
+            if (!a.match.found() || !b.match.found() || a.from != b.from || a.to != b.to) continue;
+            if (k == j + 1 && a.bothWords) continue;  // "gallbladder" for "gall bladder"
+            (b.match.cost < a.match.cost ? a : b) = {};
+        }
+}
+
+
+// The whole part run together against the whole name, its words a part needs none of aside.
+std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
+    std::string squeezed;
+    std::vector<bool> used(part.words.size(), false);
+    for (std::size_t i = 0; i < part.words.size(); ++i) {
+        if (isFree(part.words[i])) continue;
+        squeezed += part.words[i].text;
+        used[i] = true;
+    }
+    if (std::count(used.begin(), used.end(), true) + name.words.size() < 3) return std::nullopt;
+    const int distance = squeezedDistance(squeezed, name.squeezed);
+    if (distance >= far) return std::nullopt;
+    const auto first = static_cast<std::size_t>(std::find(used.begin(), used.end(), true) - used.begin());
+    return Ranked{&name, {0, distance, false, 0, 0}, used,
+                  std::vector<bool>(part.words.size(), false), first};
+}
+
+std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
+    if (holdsOpposite(part.words, name)) return std::nullopt;
+    std::vector<NameWordMatch> matches = matchWords(part, name);
+    keepOneMatchEach(matches);
+    std::size_t needed = 0, matched = 0;
+    for (std::size_t j = 0; j < matches.size(); ++j) {
+        if (!name.needed[j]) continue;
+        ++needed;
+        matched += matches[j].match.found() ? 1 : 0;
+    }
+    // A word run together with a part word is the bare word only where that is all the name.
+    if (matched < needed)
+        for (std::size_t j = 0; j < matches.size(); ++j)
+            if (matches[j].match.compound) {
+                matches[j] = {};
+                matched -= name.needed[j] ? 1 : 0;
+            }
+    if (matched == 0 || (matched < needed && !name.byItsWords)) return rankSqueezed(part, name);
+    Ranked ranked{&name, {}, std::vector<bool>(part.words.size(), false),
+                  std::vector<bool>(part.words.size(), false), part.words.size()};
+    ranked.key.partial = matched < needed;
+    bool condition = false;
+    for (std::size_t j = 0; j < matches.size(); ++j) {
+        const NameWordMatch& match = matches[j];
+        if (!match.match.found()) continue;
+        ranked.key.misspelt += match.match.cost;
+        ranked.key.forms += match.match.written ? 0 : 1;
+        condition = condition || isConditionWord(name.words[j].text);
+        for (std::size_t i = match.from; i < match.to; ++i) ranked.used[i] = true;
+        ranked.first = std::min(ranked.first, match.from);
+    }
+    for (std::size_t i = 0; i < part.words.size(); ++i) {
+        const Word& word = part.words[i];
+        if (ranked.used[i] || isFree(word)) continue;
+        const bool leftOut = isModifier(word.text) || isConditionWord(word.text) ||
+                             (isDescribingWord(word.text) && !part.named[i]) ||
+                             (condition && isPlaceWord(word.text)) || isMeasure(part.words, i);
+        (leftOut ? ranked.key.leftOut : ranked.key.unknown) += 1;
+        ranked.leftOut[i] = leftOut;
+    }
+    if (const std::optional<Ranked> squeezed = rankSqueezed(part, name);
+        squeezed && squeezed->key < ranked.key)
+        return squeezed;
+    return ranked;
+}
+
+}  // namespace
+
+PartWords partWords(std::vector<Word> words) {
+    PartWords part{std::move(words), {}, {}};
+    for (const Word& word : part.words) {
+        part.known.push_back(isKnownWord(word.text));
+        part.named.push_back(isNamesWord(word));
+    }
+    return part;
+}
+
+std::vector<Ranked> rankNames(const PartWords& part, const std::vector<Name>& names) {
+    std::vector<Ranked> ranked;
+    for (const Name& name : names)
+        if (std::optional<Ranked> one = rankName(part, name)) ranked.push_back(std::move(*one));
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.key != b.key ? a.key < b.key : a.first < b.first;
+    });
+    return ranked;
+}
+
+}  // namespace thymewise::matching
