@@ -17,6 +17,7 @@ constexpr EmergencyName rows[] = {
     {"myocardial infarction", HeartAttack},
     {"heart stopped", HeartAttack},
     {"chest pain", ChestPain},
+    {"heart pain", ChestPain},
     {"chest tightness", ChestPain},
     {"chest tight", ChestPain},
     {"chest pressure", ChestPain},

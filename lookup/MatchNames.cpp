@@ -188,7 +188,7 @@ bool isKnownWord(std::string_view text) {
 }
 
 Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers, int index) {
-    Name name{written, wordsOf(written), {}, {}, kind, std::move(numbers), index};
+    Name name{written, wordsOf(written), {}, {}, {}, kind, std::move(numbers), index};
     // Words in brackets say which of its kind an entry is ("Cramps (Leg)"): a name needs none.
     const std::size_t bracket = written.find('(');
     for (const Word& word : name.words) {
@@ -196,6 +196,7 @@ Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers,
         const bool bracketed = static_cast<std::size_t>(word.typed.data() - written.data()) > bracket;
         const bool optional = bracketed || isPartWord(word.text) || isTyingWord(word.text);
         name.needed.push_back(kind == NameKind::Emergency || !optional);
+        name.bracketed.push_back(bracketed);
     }
     if (std::none_of(name.needed.begin(), name.needed.end(), [](bool needed) { return needed; }))
         name.needed.assign(name.words.size(), true);

@@ -37,7 +37,8 @@ enum class NameKind {
 struct Name {
     std::string_view written;  // as the table writes it
     std::vector<Word> words;
-    std::vector<bool> needed;  // per word: false for a word a name may go without ("root", "the")
+    std::vector<bool> needed;  // per word: false for a word a name may go without ("root", "of")
+    std::vector<bool> bracketed;  // per word: it says which of its kind ("Cramps (Leg)")
     std::string squeezed;      // its words run together
     NameKind kind;
     std::vector<int> numbers;  // a page's entries; for no page, the entries worth naming instead

@@ -22,10 +22,11 @@ struct Nearness {
 };
 
 // How far a word is from another within what a message may suggest: any letter may be wrong,
-// the first too, a few more in a longer word.
+// the first too, a few more in a longer word; the start of a word is one off.
 int suggestedDistance(const Word& typed, const Word& named) {
     if (typed.text == named.text || typed.stem == named.stem) return 0;
     const std::size_t length = typed.text.size();
+    if (length >= 3 && std::string_view(named.text).starts_with(typed.text)) return 1;
     const int allowed = length < 4 ? 0 : length < 6 ? 1 : length < 10 ? 2 : 3;
     if (allowed == 0) return far;
     const int distance = editDistance(typed.text, named.text);

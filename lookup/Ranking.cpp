@@ -42,11 +42,10 @@ bool isMeasure(const std::vector<Word>& words, std::size_t i) {
 std::vector<NameWordMatch> matchWords(const PartWords& part, const Name& name) {
     const std::vector<Word>& typed = part.words;
     std::vector<NameWordMatch> best(name.words.size());
-    const auto offer = [&](std::size_t j, WordMatch match, std::size_t from, std::size_t to,
-                           bool bothWords = false) {
+    const auto offer = [&](std::size_t j, WordMatch match, std::size_t from, std::size_t to) {
         const WordMatch& now = best[j].match;
         if (match.cost < now.cost || (match.cost == now.cost && match.written && !now.written))
-            best[j] = {match, from, to, bothWords};
+            best[j] = {match, from, to, false};
     };
     for (std::size_t j = 0; j < name.words.size(); ++j) {
         const Word& named = name.words[j];
@@ -61,13 +60,15 @@ std::vector<NameWordMatch> matchWords(const PartWords& part, const Name& name) {
         }
     }
     for (std::size_t j = 0; j + 1 < name.words.size(); ++j) {
-        if (best[j].match.cost == 0 && best[j + 1].match.cost == 0) continue;
         const Word both = makeWord({}, name.words[j].text + name.words[j + 1].text);
         for (std::size_t i = 0; i < typed.size(); ++i) {
+            // It reaches into the second word, or it is only the first, or its start.
+            if (typed[i].text.size() <= name.words[j].text.size()) continue;
             const WordMatch match = compareWords(typed[i], both, part.known[i]);
-            if (!match.found() || match.compound) continue;
-            offer(j, match, i, i + 1, true);
-            offer(j + 1, {0, match.written, false}, i, i + 1);
+            const int apart = std::min(far, best[j].match.cost + best[j + 1].match.cost);
+            if (!match.found() || match.compound || match.cost >= apart) continue;
+            best[j] = {match, i, i + 1, true};
+            best[j + 1] = {{0, match.written, false}, i, i + 1, false};
         }
     }
     return best;
@@ -93,6 +94,7 @@ std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
     std::vector<bool> used(part.words.size(), false);
     for (std::size_t i = 0; i < part.words.size(); ++i) {
         if (isFree(part.words[i])) continue;
+        if (isNumber(part.words[i])) return std::nullopt;  // "acne 5": a page, not a slip
         squeezed += part.words[i].text;
         used[i] = true;
     }
@@ -108,8 +110,9 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
     if (holdsOpposite(part.words, name)) return std::nullopt;
     std::vector<NameWordMatch> matches = matchWords(part, name);
     keepOneMatchEach(matches);
-    std::size_t needed = 0, matched = 0;
+    std::size_t needed = 0, matched = 0, qualifiers = 0;
     for (std::size_t j = 0; j < matches.size(); ++j) {
+        if (name.bracketed[j] && matches[j].match.found()) ++qualifiers;
         if (!name.needed[j]) continue;
         ++needed;
         matched += matches[j].match.found() ? 1 : 0;
@@ -121,10 +124,12 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
                 matches[j] = {};
                 matched -= name.needed[j] ? 1 : 0;
             }
-    if (matched == 0 || (matched < needed && !name.byItsWords)) return rankSqueezed(part, name);
+    // A word in brackets alone gives the name in part ("leg" of Cramps (Leg)).
+    const bool partial = matched < needed || matched == 0;
+    if (matched + qualifiers == 0 || (partial && !name.byItsWords)) return rankSqueezed(part, name);
     Ranked ranked{&name, {}, std::vector<bool>(part.words.size(), false),
                   std::vector<bool>(part.words.size(), false), part.words.size()};
-    ranked.key.partial = matched < needed;
+    ranked.key.partial = partial;
     bool condition = false;
     for (std::size_t j = 0; j < matches.size(); ++j) {
         const NameWordMatch& match = matches[j];

@@ -56,7 +56,6 @@ constexpr Derivation derivations[] = {
     {"ed", ""},     {"ly", "", shortestStemOfShortEnding},
     {"al", "", shortestStemOfShortEnding},
     {"ea", "", shortestStemOfShortEnding},
-    {"ia", "", shortestStemOfShortEnding},
 };
 
 bool dropDerivation(std::string& word) {

@@ -9,7 +9,9 @@
 #include "harness/screens/AilmentScreens.h"
 #include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
+#include "herbs/RemedyHerbs.h"
 #include "kit/Names.h"
+#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "tests/lookup/ProgramRun.h"
 #include "thymewise/Notice.h"
@@ -59,7 +61,9 @@ std::vector<std::string> answerHeadings(const std::string& output) {
 struct Query {
     std::vector<std::string> args;
     std::vector<std::string> headings;  // the answers' first lines, when something matches
-    std::string error;  // the line on standard error: why nothing matches, or what was guessed
+    // The lines on standard error: what was guessed, what was not found and why.
+    std::string error;
+    int status = -1;  // 0 when something was found, else 1, unless it says otherwise
 };
 
 const std::string noHerbNumbered = "thymewise: no herb is numbered ";
@@ -95,13 +99,12 @@ const std::vector<Query> queries = {
     {{"herb", "  Lavender  "}, {"LAVENDER"}, ""},
     {{"herb", "golden", "seal"}, {"GOLDENSEAL"}, ""},
     // the start of a name, or a whole word of it
-    {{"ailment", "arth"}, {"ARTHRITIS:"}, ""},
-    {{"herb", "bas"}, {"BASIL", "BASSWOOD"}, ""},
-    {{"ailment", "cramps"}, {"CRAMPS (Leg):", "CRAMPS (Stomach):", "FEMALE COMPLAINTS:"}, ""},
-    {{"ailment", "blood"},
-     {"BLOOD PURIFIER:", "DIABETES:", "HIGH BLOOD PRESSURE:", "HYPOGLYCEMIA:",
-      "LOW BLOOD PRESSURE:"},
-     ""},  // "high blood sugar", "low blood sugar"
+    {{"ailment", "arth"}, {"ARTHRITIS:"}, "thymewise: guessing that \"arth\" means Arthritis"},
+    {{"herb", "bas"}, {}, "thymewise: no herb is named \"bas\"; nearest: Basil, Basswood"},
+    // words in brackets say which of its kind an entry is; an entry's own names only are
+    // found by some of their words ("menstrual cramps" and "high blood sugar" are not)
+    {{"ailment", "cramps"}, {"CRAMPS (Leg):", "CRAMPS (Stomach):"}, ""},
+    {{"ailment", "blood"}, {"BLOOD PURIFIER:", "HIGH BLOOD PRESSURE:", "LOW BLOOD PRESSURE:"}, ""},
     {{"ailment", "sick"}, {"NAUSEA (Morning Sickness):"}, ""},
     {{"ailment", "leg"}, {"CRAMPS (Leg):"}, ""},
     {{"herb", "elm"}, {"SLIPPERY ELM"}, ""},
@@ -117,13 +120,12 @@ const std::vector<Query> queries = {
     {{"herb", "mint", "tea"}, {"MINT"}, ""},
     {{"herb", "ginger", "roots"}, {"GINGER"}, ""},
     // a word that no name has is never passed over
-    {{"herb", "milk", "thistle"},
+    {{"herb", "milk", "thistle"}, {}, "thymewise: milk thistle has no page here; nearest: Holy Thistle"},
+    // what has no page names only what its table row names, never a page for its words
+    {{"ailment", "hay fever"},
      {},
-     "thymewise: no herb is named \"milk thistle\"; nearest: Holy Thistle"},
-    {{"ailment", "hay fever"}, {}, "thymewise: no ailment is named \"hay fever\"; nearest: Fever"},
-    {{"ailment", "fever", "blister"},
-     {},
-     "thymewise: no ailment is named \"fever blister\"; nearest: Fever"},
+     "thymewise: hay fever has no page here; nearest: Nasual Passages, Sinus"},
+    {{"ailment", "fever", "blister"}, {}, "thymewise: fever blister has no page here"},
     // the words people use
     {{"ailment", "stress"}, {"NERVOUS TENSION:"}, ""},
     {{"ailment", "earache"}, {"EAR INFECTION:"}, ""},
@@ -146,7 +148,7 @@ const std::vector<Query> queries = {
     {{"ailment", "cold", "and", "flu"}, {"COLDS:", "FLU:"}, ""},
     {{"ailment", "stress,", "insomnia"}, {"INSOMNIA:", "NERVOUS TENSION:"}, ""},
     {{"herb", "3", "&", "5"}, {"BEECH", "CARAWAY"}, ""},
-    {{"ailment", "colds", "or", "xyzzy"}, {}, "thymewise: no ailment is named \"xyzzy\""},
+    {{"ailment", "colds", "or", "xyzzy"}, {"COLDS:"}, "thymewise: no ailment is named \"xyzzy\"", 1},
     // the table's own misspellings, found under either spelling
     {{"ailment", "respirtory"}, {"RESPIRATORY:"}, ""},
     {{"ailment", "respiratory"}, {"RESPIRATORY:"}, ""},
@@ -156,34 +158,34 @@ const std::vector<Query> queries = {
     // the user's misspellings: shown, with a line that says it is a guess
     {{"herb", "chamomille"},
      {"CHAMOMILE"},
-     "thymewise: no herb is named \"chamomille\"; showing Chamomile"},
+     "thymewise: guessing that \"chamomille\" means Chamomile"},
     {{"herb", "echinacia"},
      {"ECHINACEA"},
-     "thymewise: no herb is named \"echinacia\"; showing Echinacea"},
+     "thymewise: guessing that \"echinacia\" means Echinacea"},
     {{"ailment", "arthritus"},
      {"ARTHRITIS:"},
-     "thymewise: no ailment is named \"arthritus\"; showing Arthritis"},
+     "thymewise: guessing that \"arthritus\" means Arthritis"},
     {{"ailment", "diarhea"},
      {"DIARRHEA:"},
-     "thymewise: no ailment is named \"diarhea\"; showing Diarrhea"},
+     "thymewise: guessing that \"diarhea\" means Diarrhea"},
     {{"herb", "ginsong", "root"},
      {"GINSENG"},
-     "thymewise: no herb is named \"ginsong root\"; showing Ginseng"},
+     "thymewise: guessing that \"ginsong root\" means Ginseng"},
     {{"herb", "golden", "sael"},
      {"GOLDENSEAL"},
-     "thymewise: no herb is named \"golden sael\"; showing Goldenseal"},
+     "thymewise: guessing that \"golden sael\" means Goldenseal"},
     {{"ailment", "infleunza"},
      {"FLU:"},
-     "thymewise: no ailment is named \"infleunza\"; showing Flu"},
+     "thymewise: guessing that \"infleunza\" means influenza: Flu"},
     {{"ailment", "tird"},
      {"ENERGY:", "FATIGUE (Mental):"},
-     "thymewise: no ailment is named \"tird\"; showing Energy, Fatigue (Mental)"},
+     "thymewise: guessing that \"tird\" means tired: Energy, Fatigue (Mental)"},
     // a guess keeps the first letter, and a word of under eight letters has one slip at most
-    {{"ailment", "bleeping"}, {}, "thymewise: no ailment is named \"bleeping\"; nearest: Insomnia"},
+    {{"ailment", "bleeping"}, {}, "thymewise: bleeding has no page here"},
     {{"ailment", "weeping"},
      {},
-     "thymewise: no ailment is named \"weeping\"; nearest: Asthma, Insomnia"},
-    {{"ailment", "bleeding"}, {}, "thymewise: no ailment is named \"bleeding\""},
+     "thymewise: no ailment is named \"weeping\"; nearest: Asthma, Insomnia, Bladder"},
+    {{"ailment", "bleeding"}, {}, "thymewise: bleeding has no page here"},
     // a guess between two names equally near is no answer
     {{"ailment", "blod", "presure"},
      {},
@@ -209,8 +211,9 @@ const std::vector<Query> queries = {
     {{"ailment", "7", "8"}, {"ASTHMA:", "BLADDER:"}, ""},
     {{"ailment", "acne", "5"}, {"ACNE:", "ANEMIA:"}, ""},
     {{"ailment", "acne", "99"},
-     {},
-     "thymewise: no ailment is numbered \"99\"; the ailments are numbered 1 to 69"},
+     {"ACNE:"},
+     "thymewise: no ailment is numbered \"99\"; the ailments are numbered 1 to 69",
+     1},
     {{"ailment", "-1"},
      {},
      "thymewise: no ailment is numbered \"-1\"; the ailments are numbered 1 to 69"},
@@ -222,57 +225,52 @@ const std::vector<Query> queries = {
     {{"ailment", "/"}, {}, "thymewise: \"/\" holds no word or number"},
     {{"ailment", ":"}, {}, "thymewise: \":\" holds no word or number"},
     {{"herb", "-"}, {}, "thymewise: \"-\" holds no word or number"},
-    {{"ailment", "cold, ("}, {}, "thymewise: \"(\" holds no word or number"},
-    // a short start only where nothing holds it; a plural before a longer name
+    {{"ailment", "cold, ("}, {"COLDS:"}, "thymewise: \"(\" holds no word or number", 1},
+    // the start of a word is a guess, after a name as written; a plural before a longer name
     {{"ailment", "fat"}, {"OBESITY:"}, ""},
-    {{"ailment", "fati"}, {"FATIGUE (Mental):"}, ""},
+    {{"ailment", "fati"},
+     {"FATIGUE (Mental):"},
+     "thymewise: guessing that \"fati\" means Fatigue (Mental)"},
     {{"ailment", "pains"}, {"PAIN:"}, ""},
     // a plant or an ailment with no page is refused, however near a name it is written
-    {{"herb", "oregano"}, {}, "thymewise: no herb is named \"oregano\""},
-    {{"herb", "oregano oil"}, {}, "thymewise: no herb is named \"oregano oil\""},
-    {{"herb", "oregan"},
-     {},
-     "thymewise: no herb is named \"oregan\"; nearest: Oregon Grape, Ginseng"},
-    {{"herb", "star anise"}, {}, "thymewise: no herb is named \"star anise\"; nearest: Anise"},
-    {{"herb", "barbery"}, {}, "thymewise: no herb is named \"barbery\"; nearest: Bearberry"},
-    {{"herb", "siberian ginseng"},
-     {},
-     "thymewise: no herb is named \"siberian ginseng\"; nearest: Ginseng"},
-    {{"herb", "tea tree oil"}, {}, "thymewise: no herb is named \"tea tree oil\""},
+    {{"herb", "oregano"}, {}, "thymewise: oregano has no page here"},
+    {{"herb", "oregano oil"}, {}, "thymewise: oregano has no page here"},
+    {{"herb", "oregan"}, {}, "thymewise: oregano has no page here"},
+    {{"herb", "star anise"}, {}, "thymewise: star anise has no page here; nearest: Anise"},
+    {{"herb", "siberian ginseng"}, {}, "thymewise: siberian ginseng has no page here; nearest: Ginseng"},
+    {{"herb", "tea tree oil"}, {}, "thymewise: tea tree has no page here"},
+    // a herb a remedy names, in the remedies' spelling, has no page but its remedies
+    {{"herb", "barbery"}, {"Barberry has no page here."}, ""},
     // a word that a plant without a page holds too: not known which is meant
-    {{"herb", "pepper"}, {}, "thymewise: no herb is named \"pepper\"; nearest: Cayenne"},
+    {{"herb", "pepper"}, {}, "thymewise: no herb is named \"pepper\"; nearest: Cayenne, Mint"},
     {{"herb", "thistle"}, {}, "thymewise: no herb is named \"thistle\"; nearest: Holy Thistle"},
-    {{"herb", "grapes"}, {}, "thymewise: no herb is named \"grapes\"; nearest: Oregon Grape"},
-    {{"herb", "wild garlic"}, {}, "thymewise: no herb is named \"wild garlic\"; nearest: Garlic"},
-    {{"herb", "rose"}, {}, "thymewise: no herb is named \"rose\""},
-    {{"ailment", "cancer"}, {}, "thymewise: no ailment is named \"cancer\""},
-    // a name and one word more: a guess that says which word it left out
-    {{"ailment", "a", "cold"},
-     {"COLDS:"},
-     "thymewise: no ailment is named \"a cold\"; showing Colds, leaving out \"a\""},
-    {{"ailment", "the flu"},
-     {"FLU:"},
-     "thymewise: no ailment is named \"the flu\"; showing Flu, leaving out \"the\""},
+    {{"herb", "grapes"}, {}, "thymewise: grape has no page here; nearest: Oregon Grape"},
+    {{"herb", "wild garlic"}, {}, "thymewise: wild garlic has no page here; nearest: Garlic"},
+    {{"herb", "rose"}, {}, "thymewise: no herb is named \"rose\"; nearest: Rosemary"},
+    {{"ailment", "cancer"}, {}, "thymewise: cancer has no page here"},
+    // a name among the words people ask with: found
+    {{"ailment", "a", "cold"}, {"COLDS:"}, ""},
+    {{"ailment", "the flu"}, {"FLU:"}, ""},
+    // a name and a word that says how, when or in what state: a guess that says which word it
+    // left out
     {{"ailment", "dry cough"},
      {"COUGHS:"},
-     "thymewise: no ailment is named \"dry cough\"; showing Coughs, leaving out \"dry\""},
+     "thymewise: guessing that \"dry cough\" means Coughs, leaving out \"dry\""},
     {{"herb", "dried", "mint"},
      {"MINT"},
-     "thymewise: no herb is named \"dried mint\"; showing Mint, leaving out \"dried\""},
-    {{"herb", "garlic bulb"},
-     {"GARLIC"},
-     "thymewise: no herb is named \"garlic bulb\"; showing Garlic, leaving out \"bulb\""},
+     "thymewise: guessing that \"dried mint\" means Mint, leaving out \"dried\""},
+    {{"herb", "garlic bulb"}, {"GARLIC"}, ""},  // a part of the plant
     // or a word with a small word tying it on
     {{"ailment", "coughs at night"},
      {"COUGHS:"},
-     "thymewise: no ailment is named \"coughs at night\"; showing Coughs, leaving out \"at "
+     "thymewise: guessing that \"coughs at night\" means Coughs, leaving out \"at "
      "night\""},
     {{"ailment", "lack of energy"},
      {"ENERGY:"},
-     "thymewise: no ailment is named \"lack of energy\"; showing Energy, leaving out \"lack of\""},
+     "thymewise: guessing that \"lack of energy\" means Energy, leaving out \"lack of\""},
     {{"ailment", "a bad cold"},
-     {},
-     "thymewise: no ailment is named \"a bad cold\"; nearest: Colds, Circulation, Pain"},
+     {"COLDS:"},
+     "thymewise: guessing that \"a bad cold\" means Colds, leaving out \"bad\""},
     // two names without a joiner
     {{"ailment", "cold", "flu"}, {"COLDS:", "FLU:"}, ""},
     {{"herb", "mint sage"}, {"SAGE", "MINT"}, ""},
@@ -280,23 +278,23 @@ const std::vector<Query> queries = {
     // misspelt beyond a letter or two: a guess by how it sounds
     {{"ailment", "dioreah"},
      {"DIARRHEA:"},
-     "thymewise: no ailment is named \"dioreah\"; showing Diarrhea"},
+     "thymewise: guessing that \"dioreah\" means Diarrhea"},
     {{"ailment", "migrane"},
      {"HEADACHE:"},
-     "thymewise: no ailment is named \"migrane\"; showing Headache"},
-    {{"ailment", "ulser"}, {"ULCERS:"}, "thymewise: no ailment is named \"ulser\"; showing Ulcers"},
+     "thymewise: guessing that \"migrane\" means migraine: Headache"},
+    {{"ailment", "ulser"}, {"ULCERS:"}, "thymewise: guessing that \"ulser\" means Ulcers"},
     {{"ailment", "soar throat"},
      {"SORE THROAT:"},
-     "thymewise: no ailment is named \"soar throat\"; showing Sore Throat"},
-    {{"herb", "time"}, {"THYME"}, "thymewise: no herb is named \"time\"; showing Thyme"},
+     "thymewise: guessing that \"soar throat\" means Sore Throat"},
+    {{"herb", "time"}, {"THYME"}, "thymewise: guessing that \"time\" means Thyme"},
     // a sound-alike has two sounds at least, as many syllables, and no more slips than half
     {{"herb", "cocoa"}, {}, "thymewise: no herb is named \"cocoa\""},
     {{"herb", "slow"}, {}, "thymewise: no herb is named \"slow\""},
     {{"herb", "money"}, {}, "thymewise: no herb is named \"money\""},
     {{"herb", "music"}, {}, "thymewise: no herb is named \"music\""},
     {{"ailment", "window"}, {}, "thymewise: no ailment is named \"window\"; nearest: Gas Pains"},
-    // everyday words near a name that the table knows, so that no guess takes them
-    {{"ailment", "wine"}, {}, "thymewise: no ailment is named \"wine\""},
+    // a short word with one letter changed is another word: no guess takes it, however near
+    {{"ailment", "wine"}, {}, "thymewise: no ailment is named \"wine\"; nearest: Gas Pains"},
     {{"herb", "paper"}, {}, "thymewise: no herb is named \"paper\""},
     // the other forms of a word
     {{"ailment", "coughing"}, {"COUGHS:"}, ""},
@@ -342,7 +340,7 @@ const std::vector<Query> queries = {
     {{"herb", "ginger capsules"}, {"GINGER"}, ""},
     {{"herb", "eucalyptus oil"}, {"EUCALYPTUS"}, ""},
     // a word run together with a part word, or written apart, that names another plant
-    {{"herb", "bayberry"}, {}, "thymewise: no herb is named \"bayberry\"; nearest: Bay"},
+    {{"herb", "bayberry"}, {}, "thymewise: bayberry has no page here; nearest: Bay"},
     {{"herb", "corn flower"}, {}, "thymewise: no herb is named \"corn flower\"; nearest: Corn"},
     // a name beside a word for a form: that name, not every name holding its word
     {{"ailment", "indigestion tablets"}, {"INDIGESTION:"}, ""},
@@ -352,30 +350,23 @@ const std::vector<Query> queries = {
     {{"ailment", "upset tummy"}, {"CRAMPS (Stomach):", "INDIGESTION:"}, ""},
     {{"ailment", "aching joints"}, {"ARTHRITIS:", "RHEUMATISM:"}, ""},
     // more forms of a word
-    {{"ailment", "circulatory problems"},
-     {"CIRCULATION:"},
-     "thymewise: no ailment is named \"circulatory problems\"; showing Circulation, leaving out "
-     "\"problems\""},
+    {{"ailment", "circulatory problems"}, {"CIRCULATION:"}, ""},
     {{"ailment", "queasiness"}, {"NAUSEA (Morning Sickness):"}, ""},
     {{"ailment", "purify blood"}, {"BLOOD PURIFIER:"}, ""},
     // names of several words side by side
     {{"ailment", "sore", "throat", "cough"}, {"COUGHS:", "SORE THROAT:"}, ""},
     {{"ailment", "high blood pressure headache"}, {"HEADACHE:", "HIGH BLOOD PRESSURE:"}, ""},
     // no page, so that a guess never drops the word that says so
-    {{"ailment", "bad breath"},
-     {},
-     "thymewise: no ailment is named \"bad breath\"; nearest: Respirtory, Pain"},
-    {{"herb", "sage brush"}, {}, "thymewise: no herb is named \"sage brush\"; nearest: Sage"},
-    {{"herb", "garlic chives"},
-     {},
-     "thymewise: no herb is named \"garlic chives\"; nearest: Garlic"},
+    {{"ailment", "bad breath"}, {}, "thymewise: bad breath has no page here"},
+    {{"herb", "sage brush"}, {}, "thymewise: sagebrush has no page here; nearest: Sage"},
+    {{"herb", "garlic chives"}, {}, "thymewise: garlic chives has no page here; nearest: Garlic"},
     // of names equally near, the one with fewest words
     {{"ailment", "ulsers"},
      {"ULCERS:"},
-     "thymewise: no ailment is named \"ulsers\"; showing Ulcers"},
+     "thymewise: guessing that \"ulsers\" means Ulcers"},
     {{"ailment", "indigestian"},
      {"INDIGESTION:"},
-     "thymewise: no ailment is named \"indigestian\"; showing Indigestion"},
+     "thymewise: guessing that \"indigestian\" means Indigestion"},
     // a number marked as one
     {{"herb", "#26"}, {"GARLIC"}, ""},
     // more of the words people use
@@ -385,22 +376,17 @@ const std::vector<Query> queries = {
     {{"ailment", "car sickness"}, {"NAUSEA (Morning Sickness):"}, ""},
     {{"ailment", "chronic fatigue"},
      {"FATIGUE (Mental):"},
-     "thymewise: no ailment is named \"chronic fatigue\"; showing Fatigue (Mental), leaving out "
+     "thymewise: guessing that \"chronic fatigue\" means Fatigue (Mental), leaving out "
      "\"chronic\""},
     {{"herb", "capsaicin"}, {"CAYENNE"}, ""},
     {{"ailment", "flus"}, {"FLU:"}, ""},  // not the start of "flushes"
     // signs with no page, so that neither a guess nor the words' own pages take them
-    {{"ailment", "heart pain"},
-     {},
-     "thymewise: no ailment is named \"heart pain\"; nearest: Heart, Pain, After Pain"},
-    {{"ailment", "cold sweats"},
-     {},
-     "thymewise: no ailment is named \"cold sweats\"; nearest: Colds, Circulation, Menopause"},
-    {{"ailment", "sneezing"}, {}, "thymewise: no ailment is named \"sneezing\""},
+    {{"ailment", "cold sweats"}, {}, "thymewise: cold sweats has no page here"},
+    {{"ailment", "sneezing"}, {}, "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages"},
     // the same guess once
     {{"herb", "chamomille and chamomille"},
      {"CHAMOMILE"},
-     "thymewise: no herb is named \"chamomille\"; showing Chamomile"},
+     "thymewise: guessing that \"chamomille\" means Chamomile"},
 };
 
 TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
@@ -410,13 +396,12 @@ TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
             const ProgramRun run = lookUp(query.args, term);
             ASSERT_TRUE(run.exited);
             EXPECT_EQ(run.errors, query.error.empty() ? "" : query.error + "\n");
-            if (query.headings.empty()) {
-                EXPECT_EQ(run.status, 1);
+            const int status = query.status >= 0 ? query.status : query.headings.empty() ? 1 : 0;
+            EXPECT_EQ(run.status, status);
+            if (query.headings.empty())
                 EXPECT_EQ(run.output, "");
-            } else {
-                EXPECT_EQ(run.status, 0);
+            else
                 EXPECT_EQ(answerHeadings(run.output), query.headings) << run.output;
-            }
             EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
         }
     }
@@ -526,7 +511,22 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
 
 // Every herb's note comes as one paragraph, filled line by line up to 80 columns in a pipe,
 // then the cautions its page shows, one a line.
-TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautions) {
+// The remedies whose pages lead to a herb's page, as a look-up names them: "Remedies that name
+// it: Asthma (7), Bladder (8)", set to 80 columns; nothing when none does.
+std::vector<std::string> remediesNaming(const HerbEntry& herb) {
+    std::string paragraph;
+    for (const AilmentEntry& ailment : ailmentTable) {
+        const std::vector<const HerbEntry*> pages = remedyHerbs(ailment.herbsText).pages;
+        if (std::find(pages.begin(), pages.end(), &herb) == pages.end()) continue;
+        paragraph += paragraph.empty() ? "Remedies that name it: " : ", ";
+        paragraph += std::string(ailment.listLabel) + " (" + std::to_string(ailment.number) + ")";
+    }
+    std::vector<std::string> lines = split(wrapText(paragraph, 80), "\n");
+    lines.pop_back();
+    return lines;
+}
+
+TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautionsAndRemedies) {
     for (const HerbEntry& herb : herbTable) {
         SCOPED_TRACE(herb.number);
         const ProgramRun run = lookUp({"herb", std::to_string(herb.number)});
@@ -536,6 +536,12 @@ TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautions)
         std::vector<std::string> lines = split(blocks[0], "\n");
         EXPECT_EQ(lines.front(), herb.title);
         lines.erase(lines.begin());
+        const auto remedies =
+            std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.starts_with("Remedies that name it: ");
+            });
+        EXPECT_EQ(std::vector<std::string>(remedies, lines.end()), remediesNaming(herb));
+        lines.erase(remedies, lines.end());
         const auto firstCaution =
             std::find_if(lines.begin(), lines.end(),
                          [](const std::string& line) { return line.starts_with("Caution: "); });
