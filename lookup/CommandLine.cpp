@@ -68,13 +68,14 @@ bool isUnit(std::string_view arg) { return matching::isUnitWord(foldName(arg)); 
 // number: "1" "2" are pages 1 and 2, not 12, and "acne" "5" are Acne and page 5; but "type"
 // "2" "diabetes" is one name.
 std::string joined(std::span<const std::string_view> words) {
+    // A number on its own: not beside a word that it measures.
+    const auto alone = [&](std::size_t i) {
+        return isNumber(words[i]) && !(i > 0 && isUnit(words[i - 1])) &&
+               !(i + 1 < words.size() && isUnit(words[i + 1]));
+    };
     std::string query;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) {
-            const std::string_view before = words[i - 1], now = words[i];
-            const bool measured = (isNumber(before) && isUnit(now)) || (isUnit(before) && isNumber(now));
-            query += !measured && (isNumber(before) || isNumber(now)) ? ", " : " ";
-        }
+        if (i > 0) query += alone(i - 1) || alone(i) ? ", " : " ";
         query += words[i];
     }
     return query;

@@ -29,18 +29,21 @@ constexpr std::string_view printable =
 // U+FB00 to U+FB06.
 constexpr std::array<std::string_view, 7> ligatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
 
+// What a byte that begins no character of UTF-8 is decoded as: kept as it is.
+constexpr char32_t notACharacter = 0x110000;
+
 // One character of UTF-8 at the start of text and how many bytes it takes; a byte that begins
-// no character is a character of its own.
+// no character is one of its own.
 std::pair<char32_t, std::size_t> decode(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3
                                              : lead >> 3 == 30  ? 4
                                                                 : 0;
-    if (length == 0 || length > text.size()) return {lead, 1};
+    if (length == 0 || length > text.size()) return {notACharacter, 1};
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
-        if (byte(i) >> 6 != 2) return {lead, 1};
+        if (byte(i) >> 6 != 2) return {notACharacter, 1};
         code = code << 6 | (byte(i) & 0x3F);
     }
     return {code, length};
@@ -48,7 +51,7 @@ std::pair<char32_t, std::size_t> decode(std::string_view text) {
 
 // What a character folds to; itself (as typed) when it is kept.
 std::string_view folded(char32_t code, std::string_view asTyped) {
-    if (code < 0x80) return asTyped;
+    if (code < 0x80 || code == notACharacter) return asTyped;
     if (code >= 0x300 && code <= 0x36F) return {};  // a combining mark
     if (code < 0xC0) return " ";                     // Latin-1's punctuation and spaces
     if (code < 0x100) return latin1[code - 0xC0];

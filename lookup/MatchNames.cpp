@@ -87,6 +87,18 @@ int slipDistance(const Word& typed, const Word& named) {
     return distance;
 }
 
+// How many letters apart two words that sound alike are: as written, or their stems
+// ("coff" and the "cough" of "coughs").
+int soundDistance(const Word& typed, const Word& named) {
+    return std::min(editDistance(typed.text, named.text), editDistance(typed.stem, named.stem));
+}
+
+// A sound key's consonants, the vowel it may begin with aside: two at least.
+bool hasTwoConsonants(std::string_view sound) {
+    if (sound.starts_with(startingVowel)) sound.remove_prefix(1);
+    return std::count_if(sound.begin(), sound.end(), [](char c) { return c > '9'; }) >= 2;
+}
+
 // Words that sound alike, both long enough for their sound to tell, of two consonants at
 // least ("cocoa" has one, "acai" one), and no more letters apart than half the longer, one
 // more in a short word ("coff" for "cough"): "time" for "thyme", "kamomile" for "chamomile",
@@ -96,12 +108,10 @@ bool soundsAlike(const Word& typed, const Word& named) {
     if (typed.sound != named.sound) return false;
     const std::size_t longer = std::max(typed.text.size(), named.text.size());
     const std::size_t slack = typed.text.size() < shortestChanged ? 1 : 0;
-    if (2 * static_cast<std::size_t>(editDistance(typed.text, named.text)) > longer + slack)
-        return false;
-    const std::string_view consonants = std::string_view(typed.sound).substr(
-        typed.sound.starts_with(startingVowel) ? 1 : 0);
-    return std::count_if(consonants.begin(), consonants.end(), [](char c) { return c > '9'; }) >= 2;
+    return 2 * static_cast<std::size_t>(soundDistance(typed, named)) <= longer + slack &&
+           hasTwoConsonants(typed.sound);
 }
+
 
 std::vector<std::string> sortedOnce(std::vector<std::string> words) {
     std::sort(words.begin(), words.end());
@@ -285,7 +295,7 @@ WordMatch compareWords(const Word& typed, const Word& named, bool known) {
         std::string_view(named.text).starts_with(text))
         return {1, false, false};
     int cost = slipDistance(typed, named);
-    if (soundsAlike(typed, named)) cost = std::min(cost, std::max(1, editDistance(text, named.text)));
+    if (soundsAlike(typed, named)) cost = std::min(cost, std::max(1, soundDistance(typed, named)));
     return {cost, false, false};
 }
 

@@ -36,14 +36,13 @@ QueryAnswer::MissKind missKind(Miss miss) {
     return QueryAnswer::MissKind::NoWord;
 }
 
-// True when another finder finds all the part names, perhaps misspelt, leaving out nothing.
+// True when another finder finds all the part names, as written or in other forms of its
+// words: not by a guess, which might take a word of one for a name of the other.
 bool finds(const Finder& finder, std::string_view part) {
     const Search search(finder);
     const Matches matches = matchQuery(part, search.entries, search.names);
-    return !matches.emergency && matches.misses.empty() &&
-           (!matches.numbers.empty() || !matches.things.empty()) &&
-           std::all_of(matches.guesses.begin(), matches.guesses.end(),
-                       [](const Guess& guess) { return guess.leftOut.empty(); });
+    return !matches.emergency && matches.misses.empty() && matches.guesses.empty() &&
+           (!matches.numbers.empty() || !matches.things.empty());
 }
 
 // The other finder that has what a part names, when one does.

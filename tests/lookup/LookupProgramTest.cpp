@@ -66,6 +66,8 @@ struct Query {
     int status = -1;  // 0 when something was found, else 1, unless it says otherwise
 };
 
+const std::string emergency =
+    "thymewise: this may be an emergency: call your local emergency number now";
 const std::string noHerbNumbered = "thymewise: no herb is numbered ";
 const std::string herbRange = "; the herbs are numbered 1 to 67";
 
@@ -387,6 +389,130 @@ const std::vector<Query> queries = {
     {{"herb", "chamomille and chamomille"},
      {"CHAMOMILE"},
      "thymewise: guessing that \"chamomille\" means Chamomile"},
+    // The ranking's parts, first first, each deciding one case:
+    // fewest words left unaccounted for (not Fever, leaving "blistr");
+    {{"ailment", "fever blistr"}, {}, "thymewise: fever blister has no page here"},
+    // then least misspelt (not clove, whole but a letter off: above, "clover" is Red Clover);
+    // then the name given whole before one given in part (not cold sore);
+    {{"ailment", "cold"}, {"COLDS:"}, ""},
+    // then fewest words left out (not Pain, leaving out "head": below, "head hurts");
+    // then most words as written (above, "bayberry" is not the bay's berry).
+    // Never misleading: no opposite, no bare word of a plant run together, no ending cut that
+    // leaves another word.
+    {{"ailment", "hyperglycaemia"}, {"DIABETES:"}, ""},
+    {{"ailment", "hard stools"}, {}, "thymewise: no ailment is named \"hard stools\""},
+    {{"herb", "blueberry"}, {}, "thymewise: no herb is named \"blueberry\""},
+    {{"herb", "goldenroot"}, {}, "thymewise: no herb is named \"goldenroot\""},
+    {{"herb", "holly"}, {}, "thymewise: no herb is named \"holly\"; nearest: Holy Thistle"},
+    {{"ailment", "nasea"},
+     {"NAUSEA (Morning Sickness):"},
+     "thymewise: guessing that \"nasea\" means Nausea (AM Sick)"},
+    // an emergency in any spelling or phrasing, and only that
+    {{"ailment", "heart attak"}, {}, emergency},
+    {{"ailment", "crushing chest pains"}, {}, emergency},
+    {{"ailment", "having a stroke"}, {}, emergency},
+    {{"ailment", "not breathing"}, {}, emergency},
+    {{"ailment", "choking on a bone"}, {}, emergency},
+    {{"ailment", "overdosed"}, {}, emergency},
+    {{"ailment", "bleeding heavily"}, {}, emergency},
+    {{"ailment", "suicidal thoughts"}, {}, emergency},
+    {{"ailment", "anaphylactic shock"}, {}, emergency},
+    {{"ailment", "having a seizure"}, {}, emergency},
+    {{"ailment", "unconscious"}, {}, emergency},
+    {{"herb", "chest pain"}, {}, emergency},
+    {{"ailment", "heart pain and a cough"}, {}, emergency},
+    // but a name that holds an emergency's word is that name
+    {{"ailment", "food poisoning"}, {"DIARRHEA:", "NAUSEA (Morning Sickness):"}, ""},
+    {{"herb", "poison ivy"}, {}, "thymewise: poison ivy has no page here"},
+    {{"ailment", "heartburn"}, {"HEARTBURN:"}, ""},
+    // every herb the remedies name, whether or not it has a page
+    {{"herb", "Chaparral"}, {"Chaparral has no page here."}, ""},
+    {{"herb", "st johns wort"}, {"St. Johnswort has no page here."}, ""},
+    {{"herb", "valerian root"}, {"Valerian has no page here."}, ""},
+    {{"herb", "yellod dock"}, {"DOCK"}, ""},
+    // a part not found keeps the parts found
+    {{"ailment", "fever and chills"}, {"FEVER:"}, "thymewise: no ailment is named \"chills\"", 1},
+    {{"ailment", "headache and sneezing"},
+     {"HEADACHE:"},
+     "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages",
+     1},
+    {{"ailment", "headache sneezing"},
+     {"HEADACHE:"},
+     "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages",
+     1},
+    // the wrong finder
+    {{"ailment", "chamomile"},
+     {},
+     "thymewise: \"chamomile\" is a herb, not an ailment: try thymewise herb chamomile"},
+    {{"herb", "headache"},
+     {},
+     "thymewise: \"headache\" is an ailment, not a herb: try thymewise ailment headache"},
+    // the way people ask
+    {{"ailment", "what helps with a headache"}, {"HEADACHE:"}, ""},
+    {{"ailment", "i have a cold"}, {"COLDS:"}, ""},
+    {{"ailment", "help me sleep"}, {"INSOMNIA:"}, ""},
+    {{"ailment", "herbs for a cough"}, {"COUGHS:"}, ""},
+    {{"ailment", "something for nausea"}, {"NAUSEA (Morning Sickness):"}, ""},
+    {{"ailment", "remedy for gas"}, {"GAS PAINS:"}, ""},
+    {{"ailment", "head hurts"}, {"HEADACHE:"}, ""},
+    {{"ailment", "throat hurts"}, {"SORE THROAT:"}, ""},
+    {{"ailment", "my back hurts"}, {"PAIN:"}, ""},
+    {{"ailment", "pain in my ear"}, {"EAR INFECTION:"}, ""},
+    {{"ailment", "neck pain"},
+     {"PAIN:"},
+     "thymewise: guessing that \"neck pain\" means Pain, leaving out \"neck\""},
+    {{"ailment", "kidney pain"},
+     {"KIDNEYS:"},
+     "thymewise: guessing that \"kidney pain\" means Kidneys, leaving out \"pain\""},
+    {{"ailment", "type 2 diabetes"}, {"DIABETES:"}, ""},
+    {{"ailment", "type", "2", "diabetes"}, {"DIABETES:"}, ""},
+    {{"ailment", "24 hour flu"}, {"DIARRHEA:", "NAUSEA (Morning Sickness):"}, ""},
+    {{"ailment", "3 day fever"},
+     {"FEVER:"},
+     "thymewise: guessing that \"3 day fever\" means Fever, leaving out \"3 day\""},
+    {{"ailment", "cant poop"}, {"CONSTIPATION:"}, ""},
+    {{"ailment", "high bp"}, {"HIGH BLOOD PRESSURE:"}, ""},
+    {{"ailment", "low bp"}, {"LOW BLOOD PRESSURE:"}, ""},
+    {{"ailment", "yellow skin"}, {"JAUNDICE:"}, ""},
+    {{"ailment", "burning when i pee"}, {"BLADDER:"}, ""},
+    {{"ailment", "cardiac"}, {"HEART:"}, ""},
+    {{"ailment", "palpitations"}, {"HEART:"}, ""},
+    {{"ailment", "hepatic"}, {"LIVER:"}, ""},
+    {{"ailment", "renal"}, {"KIDNEYS:"}, ""},
+    {{"ailment", "pulmonary"}, {"LUNGS:"}, ""},
+    {{"ailment", "rhinitis"}, {"NASAL PASSAGES:"}, ""},
+    {{"ailment", "gastritis"}, {"CRAMPS (Stomach):"}, ""},
+    // misspellings, each a guess with its line: a first letter that sounds the same, short
+    // words, word forms
+    {{"herb", "kamomile"},
+     {"CHAMOMILE"},
+     "thymewise: guessing that \"kamomile\" means camomile: Chamomile"},
+    {{"ailment", "soriasis"},
+     {"PSORIASIS:"},
+     "thymewise: guessing that \"soriasis\" means Psoriasis"},
+    {{"ailment", "konstipation"},
+     {"CONSTIPATION:"},
+     "thymewise: guessing that \"konstipation\" means Constipation"},
+    {{"herb", "yukalyptus"},
+     {"EUCALYPTUS"},
+     "thymewise: guessing that \"yukalyptus\" means Eucalyptus"},
+    {{"ailment", "asma"}, {"ASTHMA:"}, "thymewise: guessing that \"asma\" means Asthma"},
+    {{"ailment", "coff"}, {"COUGHS:"}, "thymewise: guessing that \"coff\" means Coughs"},
+    {{"ailment", "caughing"}, {"COUGHS:"}, "thymewise: guessing that \"caughing\" means Coughs"},
+    {{"ailment", "headach"},
+     {"HEADACHE:"},
+     "thymewise: guessing that \"headach\" means Headache"},
+    {{"ailment", "cirrhosis"}, {}, "thymewise: no ailment is named \"cirrhosis\""},
+    // letters beyond ASCII folded to plain ones: accented, full-width, ligatures
+    {{"herb", "\xc3\xa9" "chinacea"}, {"ECHINACEA"}, ""},
+    {{"ailment", "\xef\xbc\xa8\xef\xbd\x85\xef\xbd\x81\xef\xbd\x84\xef\xbd\x81\xef\xbd\x83"
+                 "\xef\xbd\x88\xef\xbd\x85"},
+     {"HEADACHE:"},
+     ""},
+    {{"ailment", "diarrh\xc5\x93" "a"}, {"DIARRHEA:"}, ""},
+    // what people call acne's spots
+    {{"ailment", "blackheads"}, {"ACNE:"}, ""},
+    {{"ailment", "zits"}, {"ACNE:"}, ""},
 };
 
 TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
@@ -422,6 +548,14 @@ TEST(Lookup, MessagesShowTheQueryAsTypedInTheLocalesCharacters) {
              Case{"LC_ALL=C.UTF-8", {"herb", "caf" + e}, "no herb is named \"caf" + e + "\"", 1},
              Case{"LC_ALL=en_GB.utf8", {"herb", "caf" + e}, "no herb is named \"caf" + e + "\"", 1},
              Case{"LC_ALL=C", {"herb", "caf" + e}, "no herb is named \"caf?\"", 1},
+             // letters beyond ASCII are letters: not a word of punctuation, nor the "t" of
+             // "can't", nor near "yucca" by one sound
+             Case{"LC_ALL=C.UTF-8", {"ailment", e + "t" + e}, "no ailment is named \"" + e + "t" + e + "\"", 1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", "a\xc3\xa7" "a\xc3\xad"},
+                  "no herb is named \"a\xc3\xa7" "a\xc3\xad\"",
+                  1},
+             Case{"LC_ALL=C.UTF-8", {"herb", "\xe6\x97\xa5"}, "no herb is named \"\xe6\x97\xa5\"", 1},
              Case{"LC_ALL=C.UTF-8",
                   {"herb", "x\x1b[2J\xc2\x9b" + e},
                   "no herb is named \"x?[2J?" + e + "\"",
@@ -507,6 +641,19 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.output, answer.text + "\n" + physicianLine);
     }
+}
+
+// A herb the remedies name that has no page: that it has none, its caution, and the remedies
+// that name it by their numbers in the list; found, so the status is 0.
+TEST(Lookup, AHerbTheRemediesNameWithoutAPageIsItsCautionAndItsRemedies) {
+    const ProgramRun run = lookUp({"herb", "Chapparral"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(split(run.output, "\n\n").front(),
+              "Chaparral has no page here.\n"
+              "Caution: chaparral has caused severe liver damage; do not take it.\n"
+              "Remedies that name it: Acne (1), Arthritis (6), Blood Purifier (9), Boils (10),\n"
+              "Cramps (Leg) (19), Kidneys (45)");
 }
 
 // Every herb's note comes as one paragraph, filled line by line up to 80 columns in a pipe,
@@ -611,8 +758,9 @@ TEST(Lookup, WithoutAQueryListsEveryEntryByNumber) {
     EXPECT_EQ(split(lookUp({"herb"}).output, "\n")[56], "57. Comfrey");
 }
 
-// The names a completion offers: the list's first, in number order, then the pages' titles
-// and the other names, each once whatever its case; nothing without a page.
+// The names a completion offers: the list's first, in number order, then the pages' titles,
+// the other names and the herbs the remedies name, each once whatever its case; nothing else
+// without a page, and each herb by its one name.
 TEST(Lookup, NamesForTheCompletionAreEachNameALookUpFindsOnce) {
     struct Names {
         std::string word;
@@ -627,8 +775,10 @@ TEST(Lookup, NamesForTheCompletionAreEachNameALookUpFindsOnce) {
                    ailments,
                    {"High Blood Pressure", "Nausea (Morning Sickness)", "stress", "migraine"},
                    {"HIGH BLOOD PRESSURE:", "hay fever", "cancer"}},
-             Names{
-                 "herb", herbs, {"zingiber officinale", "peppermint"}, {"OREGON GRAPE", "oregano"}},
+             Names{"herb",
+                   herbs,
+                   {"zingiber officinale", "peppermint", "Chaparral", "St. Johnswort"},
+                   {"OREGON GRAPE", "oregano", "Chapparral"}},
          }) {
         SCOPED_TRACE(names.word);
         const ProgramRun run = lookUp({names.word, "--names"});
