@@ -6,10 +6,10 @@
 namespace thymewise {
 
 // The names people use for the herbs that the table calls otherwise: common names, Latin
-// binomials and the forms people buy them in. Herbs by number: 1 Alfalfa, 2 Basil, 3 Beech, 4 Burdock, 5 Caraway, 6 Chickweed,
-// 7 Corn, 8 Echinacea, 9 Fennel, 10 Goldenseal, 11 Horseradish, 12 Lemon Balm, 13 Mugwort,
-// 14 Oak, 15 Pennyroyal, 16 Raspberry, 17 Tarragon, 18 Aloe, 19 Basswood, 20 Birch,
-// 21 Butternut, 22 Catnip, 23 Chicory, 24 Dandelion, 25 Elder, 26 Garlic, 27 Gravelroot,
+// binomials and the forms people buy them in. Herbs by number: 1 Alfalfa, 2 Basil, 3 Beech, 4
+// Burdock, 5 Caraway, 6 Chickweed, 7 Corn, 8 Echinacea, 9 Fennel, 10 Goldenseal, 11 Horseradish, 12
+// Lemon Balm, 13 Mugwort, 14 Oak, 15 Pennyroyal, 16 Raspberry, 17 Tarragon, 18 Aloe, 19 Basswood,
+// 20 Birch, 21 Butternut, 22 Catnip, 23 Chicory, 24 Dandelion, 25 Elder, 26 Garlic, 27 Gravelroot,
 // 28 Horsetail, 29 Licorice, 30 Mullein, 31 Onion, 32 Peony, 33 Rosemary, 34 Thyme,
 // 35 Anise, 36 Bay, 37 Blackberry, 38 Cabbage, 39 Cayenne, 40 Red Clover, 41 Dill,
 // 42 Elecampane, 43 Ginger, 44 Holy Thistle, 45 Hyssop, 46 Marjoram, 47 Mustard,
@@ -153,36 +153,36 @@ inline constexpr OtherName otherHerbNames[] = {
 // written, and the herbs worth naming instead: a herb whose name they hold, where they are
 // often taken for it. The herbs the remedies name without a page are the remedies' own.
 inline constexpr NoPageName noPageHerbNames[] = {
-    {"oregano", {0, 0}},             // Origanum vulgare, not marjoram nor Oregon grape
-    {"wild marjoram", {46, 0}},      // oregano, not marjoram
-    {"milk thistle", {44, 0}},       // Silybum marianum, not holy thistle
-    {"clary sage", {50, 0}},         // Salvia sclarea, not sage
-    {"white sage", {50, 0}},         // Salvia apiana, not sage
-    {"star anise", {35, 0}},         // Illicium verum, not anise
-    {"holy basil", {2, 0}},          // Ocimum tenuiflorum, not sweet basil
-    {"siberian ginseng", {60, 0}},   // Eleutherococcus senticosus, not ginseng
-    {"indian ginseng", {60, 0}},     // ashwagandha, not ginseng
-    {"black pepper", {0, 0}},        // Piper nigrum, not cayenne
-    {"clove", {0, 0}},               // Syzygium aromaticum, not garlic's cloves
-    {"butternut squash", {0, 0}},    // a gourd, not the butternut tree
-    {"sorrel", {0, 0}},              // Rumex acetosa, a dock of its own
-    {"dead nettle", {64, 0}},        // Lamium, not a nettle
-    {"black horehound", {61, 0}},    // Ballota nigra, not horehound
-    {"tea tree", {0, 0}},            // Melaleuca, not a tea
-    {"grape", {48, 0}},              // Vitis vinifera, not Oregon grape
-    {"wild garlic", {26, 0}},        // Allium ursinum, not garlic
-    {"garlic mustard", {0, 0}},      // Alliaria petiolata, neither garlic nor mustard
-    {"black walnut", {21, 0}},       // Juglans nigra, not butternut
-    {"poison oak", {0, 0}},          // Toxicodendron, poisonous, not an oak
-    {"poison ivy", {0, 0}},          // Toxicodendron radicans, the same
-    {"cow parsley", {0, 0}},         // Anthriscus sylvestris, not parsley, like hemlock
-    {"plantain banana", {0, 0}},     // Musa, not the plantain herb
-    {"bayberry", {36, 0}},           // Myrica, not the bay's berry
-    {"cornflower", {7, 0}},          // Centaurea cyanus, not the corn's flower
-    {"chives", {0, 0}},              // Allium schoenoprasum, not onion nor garlic
-    {"garlic chives", {26, 0}},      // Allium tuberosum, not garlic
-    {"sagebrush", {50, 0}},          // Artemisia tridentata, not sage
-    {"feverfew", {0, 0}},            // plants people ask for, from here on
+    {"oregano", {0, 0}},            // Origanum vulgare, not marjoram nor Oregon grape
+    {"wild marjoram", {46, 0}},     // oregano, not marjoram
+    {"milk thistle", {44, 0}},      // Silybum marianum, not holy thistle
+    {"clary sage", {50, 0}},        // Salvia sclarea, not sage
+    {"white sage", {50, 0}},        // Salvia apiana, not sage
+    {"star anise", {35, 0}},        // Illicium verum, not anise
+    {"holy basil", {2, 0}},         // Ocimum tenuiflorum, not sweet basil
+    {"siberian ginseng", {60, 0}},  // Eleutherococcus senticosus, not ginseng
+    {"indian ginseng", {60, 0}},    // ashwagandha, not ginseng
+    {"black pepper", {0, 0}},       // Piper nigrum, not cayenne
+    {"clove", {0, 0}},              // Syzygium aromaticum, not garlic's cloves
+    {"butternut squash", {0, 0}},   // a gourd, not the butternut tree
+    {"sorrel", {0, 0}},             // Rumex acetosa, a dock of its own
+    {"dead nettle", {64, 0}},       // Lamium, not a nettle
+    {"black horehound", {61, 0}},   // Ballota nigra, not horehound
+    {"tea tree", {0, 0}},           // Melaleuca, not a tea
+    {"grape", {48, 0}},             // Vitis vinifera, not Oregon grape
+    {"wild garlic", {26, 0}},       // Allium ursinum, not garlic
+    {"garlic mustard", {0, 0}},     // Alliaria petiolata, neither garlic nor mustard
+    {"black walnut", {21, 0}},      // Juglans nigra, not butternut
+    {"poison oak", {0, 0}},         // Toxicodendron, poisonous, not an oak
+    {"poison ivy", {0, 0}},         // Toxicodendron radicans, the same
+    {"cow parsley", {0, 0}},        // Anthriscus sylvestris, not parsley, like hemlock
+    {"plantain banana", {0, 0}},    // Musa, not the plantain herb
+    {"bayberry", {36, 0}},          // Myrica, not the bay's berry
+    {"cornflower", {7, 0}},         // Centaurea cyanus, not the corn's flower
+    {"chives", {0, 0}},             // Allium schoenoprasum, not onion nor garlic
+    {"garlic chives", {26, 0}},     // Allium tuberosum, not garlic
+    {"sagebrush", {50, 0}},         // Artemisia tridentata, not sage
+    {"feverfew", {0, 0}},           // plants people ask for, from here on
     {"turmeric", {0, 0}},
     {"cinnamon", {0, 0}},
     {"ginkgo", {0, 0}},

@@ -21,11 +21,12 @@ namespace {
 constexpr std::string_view usageEnd =
     "\n"
     "QUERY is a number from the list or a name, in any case: the whole name, its\n"
-    "start, its words in any order and in any of their forms, a name people use\n"
-    "for it (\"stress\", \"migraine\", \"Zingiber officinale\"), with \"root\",\n"
-    "\"leaves\" or \"tea\" if you like; several joined by \"and\" or commas, or\n"
-    "numbers given apart. A name misspelt, or with a word more than it has, is\n"
-    "shown with a note that it is a guess. Without QUERY, the numbered list. A\n"
+    "words in any order and in any of their forms, a name people use for it\n"
+    "(\"stress\", \"migraine\", \"Zingiber officinale\"), as people ask it (\"what helps\n"
+    "with a headache\"), with \"root\", \"leaves\" or \"tea\" if you like; several joined\n"
+    "by \"and\" or commas, or numbers given apart. A name misspelt, begun, or with a\n"
+    "word more that says how or when, comes after a note that it is a guess; an\n"
+    "emergency gets only the call for help. Without QUERY, the numbered list. A\n"
     "query is at most 500 characters.\n";
 
 // One line of the usage: the command as typed, then from column 38 what it does.

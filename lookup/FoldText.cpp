@@ -9,10 +9,10 @@ namespace {
 
 // U+00C0 to U+00FF, each the letters it folds to; a blank where it is not a letter.
 constexpr std::array<std::string_view, 64> latin1 = {
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-    "D", "N", "O", "O", "O", "O", "O", " ", "O", "U", "U", "U", "U", "Y", "TH", "ss",
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-    "d", "n", "o", "o", "o", "o", "o", " ", "o", "u", "u", "u", "u", "y", "th", "y",
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+    "D", "N", "O", "O", "O", "O", "O",  " ", "O", "U", "U", "U", "U", "Y", "TH", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+    "d", "n", "o", "o", "o", "o", "o",  " ", "o", "u", "u", "u", "u", "y", "th", "y",
 };
 
 // U+0100 to U+017F: the plain letter of each, "*" for the two-letter ones below.
@@ -24,7 +24,8 @@ constexpr std::pair<char32_t, std::string_view> twoLetters[] = {
 
 // U+FF01 to U+FF5E, full-width forms of ASCII.
 constexpr std::string_view printable =
-    "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    "!\"#$%&'()*+,-./"
+    "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 // U+FB00 to U+FB06.
 constexpr std::array<std::string_view, 7> ligatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
@@ -37,9 +38,11 @@ constexpr char32_t notACharacter = 0x110000;
 std::pair<char32_t, std::size_t> decode(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3
-                                             : lead >> 3 == 30  ? 4
-                                                                : 0;
+    const std::size_t length = lead < 0x80       ? 1
+                               : lead >> 5 == 6  ? 2
+                               : lead >> 4 == 14 ? 3
+                               : lead >> 3 == 30 ? 4
+                                                 : 0;
     if (length == 0 || length > text.size()) return {notACharacter, 1};
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
@@ -53,7 +56,7 @@ std::pair<char32_t, std::size_t> decode(std::string_view text) {
 std::string_view folded(char32_t code, std::string_view asTyped) {
     if (code < 0x80 || code == notACharacter) return asTyped;
     if (code >= 0x300 && code <= 0x36F) return {};  // a combining mark
-    if (code < 0xC0) return " ";                     // Latin-1's punctuation and spaces
+    if (code < 0xC0) return " ";                    // Latin-1's punctuation and spaces
     if (code < 0x100) return latin1[code - 0xC0];
     for (const auto& [letter, letters] : twoLetters)
         if (code == letter) return letters;

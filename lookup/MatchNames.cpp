@@ -112,7 +112,6 @@ bool soundsAlike(const Word& typed, const Word& named) {
            hasTwoConsonants(typed.sound);
 }
 
-
 std::vector<std::string> sortedOnce(std::vector<std::string> words) {
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -192,9 +191,9 @@ bool isNamesWord(const Word& word) {
 }
 
 bool isKnownWord(std::string_view text) {
-    return holds(vocabulary(), text) ||
-           isAskingWord(text) || isTyingWord(text) || isPartWord(text) || isModifier(text) ||
-           isConditionWord(text) || isPlaceWord(text) || isUnitWord(text);
+    return holds(vocabulary(), text) || isAskingWord(text) || isTyingWord(text) ||
+           isPartWord(text) || isModifier(text) || isConditionWord(text) || isPlaceWord(text) ||
+           isUnitWord(text);
 }
 
 Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers, int index) {
@@ -203,7 +202,8 @@ Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers,
     const std::size_t bracket = written.find('(');
     for (const Word& word : name.words) {
         name.squeezed += word.text;
-        const bool bracketed = static_cast<std::size_t>(word.typed.data() - written.data()) > bracket;
+        const bool bracketed =
+            static_cast<std::size_t>(word.typed.data() - written.data()) > bracket;
         const bool optional = bracketed || isPartWord(word.text) || isTyingWord(word.text);
         name.needed.push_back(kind == NameKind::Emergency || !optional);
         name.bracketed.push_back(bracketed);
@@ -287,8 +287,8 @@ WordMatch compareWords(const Word& typed, const Word& named, bool known) {
     if (typed.text == named.text) return {0, true, false};
     if (typed.stem == named.stem && isAnotherForm(typed.text, named.text)) return {0, false, false};
     const std::string_view text = typed.text;
-    if (named.text.size() >= 3 && text.size() > named.text.size() &&
-        text.starts_with(named.text) && isPartWord(text.substr(named.text.size())))
+    if (named.text.size() >= 3 && text.size() > named.text.size() && text.starts_with(named.text) &&
+        isPartWord(text.substr(named.text.size())))
         return {0, false, true};
     if (known || areOpposites(text, named.text)) return {};
     if (text.size() >= shortestStart && named.text.size() > text.size() &&
@@ -303,8 +303,8 @@ int squeezedDistance(const std::string& typed, const std::string& squeezed) {
     if (typed == squeezed) return 0;
     if (typed.empty() || squeezed.empty() || typed.front() != squeezed.front()) return far;
     if (typed.size() < shortestSlipped || squeezed.size() < shortestSlipped) return far;
-    const std::size_t apart =
-        typed.size() > squeezed.size() ? typed.size() - squeezed.size() : squeezed.size() - typed.size();
+    const std::size_t apart = typed.size() > squeezed.size() ? typed.size() - squeezed.size()
+                                                             : squeezed.size() - typed.size();
     if (apart > 1) return far;
     return editDistance(typed, squeezed) <= 1 ? 1 : far;
 }

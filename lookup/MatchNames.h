@@ -37,9 +37,9 @@ enum class NameKind {
 struct Name {
     std::string_view written;  // as the table writes it
     std::vector<Word> words;
-    std::vector<bool> needed;  // per word: false for a word a name may go without ("root", "of")
+    std::vector<bool> needed;     // per word: false for a word a name may go without ("root", "of")
     std::vector<bool> bracketed;  // per word: it says which of its kind ("Cramps (Leg)")
-    std::string squeezed;      // its words run together
+    std::string squeezed;         // its words run together
     NameKind kind;
     std::vector<int> numbers;  // a page's entries; for no page, the entries worth naming instead
     int index = 0;             // which no-page row, mentioned thing or emergency row
@@ -74,8 +74,8 @@ std::vector<Name> allNames(const Finder& finder, std::span<const NamedEntry> ent
 
 // How near a typed word is to a word of a name.
 struct WordMatch {
-    int cost = far;        // 0 the same word; a start 1; a slip or a sound-alike its letters
-    bool written = false;  // the same as written, not another form of it
+    int cost = far;         // 0 the same word; a start 1; a slip or a sound-alike its letters
+    bool written = false;   // the same as written, not another form of it
     bool compound = false;  // the word run together with a part word ("gingerroot")
 
     bool found() const { return cost < far; }

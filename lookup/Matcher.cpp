@@ -140,8 +140,11 @@ Matches sideBySide(const PartWords& part, std::string_view typed, const Ranked& 
     if (first.key.misspelt > 0) {
         const bool thing = name.kind == NameKind::Mentioned;
         matches.guesses.insert(matches.guesses.begin(),
-                               {spanOf(taken), &name, thing ? std::vector<int>{} : name.numbers,
-                                thing ? std::vector<int>{name.index} : std::vector<int>{}, {}});
+                               {spanOf(taken),
+                                &name,
+                                thing ? std::vector<int>{} : name.numbers,
+                                thing ? std::vector<int>{name.index} : std::vector<int>{},
+                                {}});
     }
     return matches;
 }
@@ -157,6 +160,44 @@ bool namesEmergency(const std::vector<Ranked>& ranked) {
     });
 }
 
+// The names as good as the best: the same key.
+std::vector<const Ranked*> tierOf(const std::vector<Ranked>& ranked) {
+    std::vector<const Ranked*> tier;
+    for (const Ranked& r : ranked)
+        if (r.key == ranked.front().key) tier.push_back(&r);
+    return tier;
+}
+
+// True when the best names, leaving nothing unaccounted for, give no answer: a name given in
+// part with words left out; a misspelling of a name given in part, or as near as another thing;
+// a guess no clearer than a name without a page.
+bool noAnswer(const std::vector<Ranked>& ranked, const std::vector<const Ranked*>& tier) {
+    const Ranked& best = ranked.front();
+    const bool misspelt = best.key.misspelt > 0;
+    if (best.key.partial && (misspelt || best.key.leftOut > 0)) return true;
+    if (misspelt && !isOneThing(tier)) return true;
+    return (misspelt || best.key.leftOut > 0) && noPageAsNear(ranked, best);
+}
+
+// The entries and things of the best names, a guess where they are misspelt or leave out words.
+Matches foundIn(const PartWords& part, std::string_view typed,
+                const std::vector<const Ranked*>& tier) {
+    const Ranked& best = *tier.front();
+    Matches matches;
+    matches.partial = best.key.partial;
+    for (const Ranked* r : tier) {
+        if (r->name->kind == NameKind::Mentioned)
+            addNumbers(matches.things, {r->name->index});
+        else
+            addNumbers(matches.numbers, r->name->numbers);
+    }
+    std::sort(matches.numbers.begin(), matches.numbers.end());
+    if (best.key.misspelt > 0 || best.key.leftOut > 0)
+        matches.guesses.push_back({typed, isOneThing(tier) ? best.name : nullptr, matches.numbers,
+                                   matches.things, leftOutRuns(part, best)});
+    return matches;
+}
+
 Matches matchWords(const PartWords& part, std::string_view typed, const Context& context) {
     std::vector<Ranked> ranked = rankNames(part, context.names);
     if (namesEmergency(ranked)) {
@@ -168,33 +209,12 @@ Matches matchWords(const PartWords& part, std::string_view typed, const Context&
     if (ranked.empty()) return nothingNear(part, typed, context);
     const Ranked& best = ranked.front();
     if (best.key.unknown > 0) return sideBySide(part, typed, best, context);
-    std::vector<const Ranked*> tier;
-    for (const Ranked& r : ranked)
-        if (r.key == best.key) tier.push_back(&r);
-    // A name a query gives only some words of is found as it is, with nothing left out.
-    if (best.key.partial && best.key.leftOut > 0) return nothingNear(part, typed, context);
-    if (hasKind(tier, NameKind::NoPage)) {
-        if (!best.key.partial && isOneThing(tier))
-            return missed(Miss::NoPage, typed, best.name->numbers, best.name);
+    const std::vector<const Ranked*> tier = tierOf(ranked);
+    if (hasKind(tier, NameKind::NoPage) && !best.key.partial && isOneThing(tier))
+        return missed(Miss::NoPage, typed, best.name->numbers, best.name);
+    if (hasKind(tier, NameKind::NoPage) || noAnswer(ranked, tier))
         return nothingNear(part, typed, context);
-    }
-    const bool misspelt = best.key.misspelt > 0;
-    if (misspelt && (best.key.partial || !isOneThing(tier))) return nothingNear(part, typed, context);
-    if ((misspelt || best.key.leftOut > 0) && noPageAsNear(ranked, best))
-        return nothingNear(part, typed, context);
-    Matches matches;
-    matches.partial = best.key.partial;
-    for (const Ranked* r : tier) {
-        if (r->name->kind == NameKind::Mentioned)
-            addNumbers(matches.things, {r->name->index});
-        else
-            addNumbers(matches.numbers, r->name->numbers);
-    }
-    std::sort(matches.numbers.begin(), matches.numbers.end());
-    if (misspelt || best.key.leftOut > 0)
-        matches.guesses.push_back({typed, isOneThing(tier) ? best.name : nullptr, matches.numbers,
-                                   matches.things, leftOutRuns(part, best)});
-    return matches;
+    return foundIn(part, typed, tier);
 }
 
 Matches matchPart(std::string_view typed, const Context& context) {

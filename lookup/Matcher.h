@@ -38,24 +38,28 @@ struct PartMiss {
 };
 
 struct Matches {
-    std::vector<int> numbers;       // the entries found, in number order
-    std::vector<int> things;        // the mentioned things without a page found, in order
-    std::vector<Guess> guesses;     // each distinct guess once, in the query's order
-    std::vector<PartMiss> misses;   // the parts that found nothing, in the query's order
-    bool emergency = false;         // it names an emergency: nothing else is answered
-    bool partial = false;           // found by names it holds only some words of
+    std::vector<int> numbers;      // the entries found, in number order
+    std::vector<int> things;       // the mentioned things without a page found, in order
+    std::vector<Guess> guesses;    // each distinct guess once, in the query's order
+    std::vector<PartMiss> misses;  // the parts that found nothing, in the query's order
+    bool emergency = false;        // it names an emergency: nothing else is answered
+    bool partial = false;          // found by names it holds only some words of
 };
 
 // Finds what a query means among a finder's names (allNames). The query is split at commas,
 // "and", "or" and "&"; a part that is a number is the entry of that number ("#15" too). A
-// part of words is answered by the ranking of every name (rankNames):
-// - a name of an emergency that the best leaves no more words unaccounted for than: only the
-//   emergency is answered;
-// - the best, when it leaves words unaccounted for: the names side by side ("cold flu",
-//   "headache sneezing") when the rest is a name given whole, else nothing;
-// - the best and every name as good: found, or a guess where it is misspelt or leaves words
-//   out; a misspelling must be a whole name and the only thing that good;
-// - refused when a name without a page is as good ("thistle": holy or milk?), or is best.
+// part of words is answered by the one ranking of every name (rankNames), and what the best
+// names give:
+// - an emergency's name, given whole, that no other name leaves fewer words unaccounted for
+//   than: the whole query is answered by the emergency alone;
+// - the best leaves words unaccounted for: it is answered beside the name the rest gives
+//   whole, as written or in other forms of its words ("cold flu", "headache sneezing"); else
+//   nothing is;
+// - the best and every name as good (its tier): found; a guess where they are misspelt, begun
+//   or leave words out. A misspelling must be of a whole name, the one thing that near, and
+//   no name without a page may be as near as a guess ("smelly breath");
+// - a name without a page in the tier: refused, naming what its row names when it is the one
+//   thing there ("hay fever"), else the near ones ("thistle": holy or milk?).
 // A part that finds nothing leaves the others found. Costs time in proportion to the query's
 // length, times the number of names.
 Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries,

@@ -9,8 +9,8 @@ namespace {
 
 // "a herb", "an ailment".
 std::string withArticle(std::string_view word) {
-    const bool vowel = !word.empty() && std::string_view("aeiou").find(word.front()) !=
-                                            std::string_view::npos;
+    const bool vowel =
+        !word.empty() && std::string_view("aeiou").find(word.front()) != std::string_view::npos;
     return (vowel ? "an " : "a ") + std::string(word);
 }
 
@@ -70,8 +70,8 @@ std::string missNote(const Finder& finder, const std::vector<NamedEntry>& entrie
     }
     if (miss.otherFinder != nullptr)
         return quote(miss.typed) + " is " + withArticle(miss.otherFinder->word) + ", not " +
-               withArticle(kind) + ": try thymewise " + std::string(miss.otherFinder->word) +
-               " " + safeText(miss.typed, safeTextLength, quote.utf8);
+               withArticle(kind) + ": try thymewise " + std::string(miss.otherFinder->word) + " " +
+               safeText(miss.typed, safeTextLength, quote.utf8);
     return "no " + kind + " is named " + quote(miss.typed) + nearest(entries, miss.nearest);
 }
 
@@ -88,9 +88,9 @@ std::vector<std::string> answerNotes(const Finder& finder, const QueryAnswer& an
         return {"this may be an emergency: call your local emergency number now"};
     if (answer.status == Status::Empty) return {};
     if (answer.status == Status::TooLong)
-        return {"the query " + quote(answer.query) + " is too long: " +
-                std::to_string(answer.length) +
-                " characters, at most " + std::to_string(longestQuery)};
+        return {"the query " + quote(answer.query) +
+                " is too long: " + std::to_string(answer.length) + " characters, at most " +
+                std::to_string(longestQuery)};
     const std::vector<NamedEntry> entries = finder.entries();
     std::vector<std::string> notes;
     for (const QueryAnswer::Guess& guess : answer.guesses)

@@ -39,7 +39,6 @@ int distanceToWords(const Word& typed, const Name& name) {
     return best;
 }
 
-
 // Nothing when the name shares no word with the part and is not near it in every word.
 std::optional<Nearness> nearness(const std::vector<const Word*>& wanted, const Name& name) {
     Nearness near;

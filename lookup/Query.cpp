@@ -21,7 +21,8 @@ struct Search {
     std::vector<Name> names;
 
     explicit Search(const Finder& finder)
-        : entries(finder.entries()), things(mentionedThings(finder)),
+        : entries(finder.entries()),
+          things(mentionedThings(finder)),
           names(allNames(finder, entries, things)) {}
 };
 
@@ -53,8 +54,8 @@ const Finder* otherFinderOf(const Finder& finder, std::string_view part) {
 }
 
 QueryAnswer::Miss missOf(const Finder& finder, const PartMiss& miss, const FoldedText& folded) {
-    QueryAnswer::Miss answer{missKind(miss.miss), std::string(folded.typedOf(miss.typed)), {},
-                             miss.nearest, nullptr};
+    QueryAnswer::Miss answer{
+        missKind(miss.miss), std::string(folded.typedOf(miss.typed)), {}, miss.nearest, nullptr};
     if (miss.noPage != nullptr) answer.noPage = miss.noPage->written;
     if (miss.miss == Miss::Name) answer.otherFinder = otherFinderOf(finder, miss.typed);
     return answer;
@@ -65,8 +66,7 @@ QueryAnswer::Guess guessOf(const Guess& guess, const Search& search, const Folde
     if (guess.takenFor != nullptr) answer.takenFor = guess.takenFor->written;
     for (int thing : guess.things)
         answer.unpaged.push_back(search.things[static_cast<std::size_t>(thing)].name);
-    for (std::string_view words : guess.leftOut)
-        answer.leftOut.emplace_back(folded.typedOf(words));
+    for (std::string_view words : guess.leftOut) answer.leftOut.emplace_back(folded.typedOf(words));
     return answer;
 }
 
@@ -120,13 +120,16 @@ QueryAnswer answerQuery(const Finder& finder, std::string_view query) {
         answer.status = QueryAnswer::Status::Emergency;
         return answer;
     }
-    for (int number : matches.numbers) answer.entries.push_back({number, pagesNaming(finder, number)});
+    for (int number : matches.numbers)
+        answer.entries.push_back({number, pagesNaming(finder, number)});
     for (int index : matches.things) {
         const MentionedThing& thing = search.things[static_cast<std::size_t>(index)];
         answer.unpaged.push_back({thing.name, thing.caution, {thing.by, thing.pages}});
     }
-    for (const Guess& guess : matches.guesses) answer.guesses.push_back(guessOf(guess, search, folded));
-    for (const PartMiss& miss : matches.misses) answer.misses.push_back(missOf(finder, miss, folded));
+    for (const Guess& guess : matches.guesses)
+        answer.guesses.push_back(guessOf(guess, search, folded));
+    for (const PartMiss& miss : matches.misses)
+        answer.misses.push_back(missOf(finder, miss, folded));
     answer.status = statusOf(answer);
     return answer;
 }

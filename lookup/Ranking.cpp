@@ -87,7 +87,6 @@ void keepOneMatchEach(std::vector<NameWordMatch>& matches) {
         }
 }
 
-
 // The whole part run together against the whole name, its words a part needs none of aside.
 std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
     std::string squeezed;
@@ -101,9 +100,13 @@ std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
     if (std::count(used.begin(), used.end(), true) + name.words.size() < 3) return std::nullopt;
     const int distance = squeezedDistance(squeezed, name.squeezed);
     if (distance >= far) return std::nullopt;
-    const auto first = static_cast<std::size_t>(std::find(used.begin(), used.end(), true) - used.begin());
-    return Ranked{&name, {0, distance, false, 0, 0}, used,
-                  std::vector<bool>(part.words.size(), false), first};
+    const auto first =
+        static_cast<std::size_t>(std::find(used.begin(), used.end(), true) - used.begin());
+    return Ranked{&name,
+                  {0, distance, false, 0, 0},
+                  used,
+                  std::vector<bool>(part.words.size(), false),
+                  first};
 }
 
 std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
@@ -127,8 +130,11 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
     // A word in brackets alone gives the name in part ("leg" of Cramps (Leg)).
     const bool partial = matched < needed || matched == 0;
     if (matched + qualifiers == 0 || (partial && !name.byItsWords)) return rankSqueezed(part, name);
-    Ranked ranked{&name, {}, std::vector<bool>(part.words.size(), false),
-                  std::vector<bool>(part.words.size(), false), part.words.size()};
+    Ranked ranked{&name,
+                  {},
+                  std::vector<bool>(part.words.size(), false),
+                  std::vector<bool>(part.words.size(), false),
+                  part.words.size()};
     ranked.key.partial = partial;
     bool condition = false;
     for (std::size_t j = 0; j < matches.size(); ++j) {

@@ -46,14 +46,28 @@ struct Derivation {
     std::size_t shortest = shortestStem;
 };
 constexpr Derivation derivations[] = {
-    {"ically", ""}, {"atory", "ation"}, {"iness", "y"},
-    {"ness", ""},   {"ical", ""},       {"itis", ""},
-    {"itic", ""},   {"ing", ""},
-    {"ion", ""},    {"ity", ""},        {"ism", ""},
-    {"ous", ""},    {"ful", ""},        {"ish", ""},
-    {"ive", ""},    {"less", ""},       {"cky", "c"},
-    {"ier", "y"},   {"ual", ""},        {"ic", "", shortestStemOfShortEnding},
-    {"ed", ""},     {"ly", "", shortestStemOfShortEnding},
+    {"ically", ""},
+    {"atory", "ation"},
+    {"iness", "y"},
+    {"ness", ""},
+    {"ical", ""},
+    {"itis", ""},
+    {"itic", ""},
+    {"ing", ""},
+    {"ion", ""},
+    {"ity", ""},
+    {"ism", ""},
+    {"ous", ""},
+    {"ful", ""},
+    {"ish", ""},
+    {"ive", ""},
+    {"less", ""},
+    {"cky", "c"},
+    {"ier", "y"},
+    {"ual", ""},
+    {"ic", "", shortestStemOfShortEnding},
+    {"ed", ""},
+    {"ly", "", shortestStemOfShortEnding},
     {"al", "", shortestStemOfShortEnding},
     {"ea", "", shortestStemOfShortEnding},
 };
@@ -71,10 +85,9 @@ bool dropDerivation(std::string& word) {
 // Words of one meaning, keyed alike: the first of each row stands for the others ("tummy
 // ache" is "stomach pain").
 constexpr std::pair<std::string_view, std::string_view> sameMeanings[] = {
-    {"pain", "ache"},       {"pain", "hurt"},      {"pain", "sore"},
-    {"stomach", "tummy"},   {"stomach", "belly"},  {"stomach", "gastric"},
-    {"heart", "cardiac"},   {"liver", "hepatic"},  {"kidney", "renal"},
-    {"lung", "pulmonary"},  {"st", "saint"},       {"pee", "wee"},
+    {"pain", "ache"},     {"pain", "hurt"},       {"pain", "sore"},     {"stomach", "tummy"},
+    {"stomach", "belly"}, {"stomach", "gastric"}, {"heart", "cardiac"}, {"liver", "hepatic"},
+    {"kidney", "renal"},  {"lung", "pulmonary"},  {"st", "saint"},      {"pee", "wee"},
 };
 
 // The stem of a word's forms, before words of one meaning are keyed alike.
@@ -146,8 +159,8 @@ std::string consonantSounds(std::string_view word) {
         word.remove_prefix(letters.size());
         break;
     }
-    if (key.empty() && !word.empty() && (isVowel(word.front()) || word.front() == 'h' ||
-                                          word.front() == 'w')) {
+    if (key.empty() && !word.empty() &&
+        (isVowel(word.front()) || word.front() == 'h' || word.front() == 'w')) {
         key = isVowel(word.front()) ? startingVowel : word.front();
         word.remove_prefix(1);
     }
@@ -158,7 +171,7 @@ std::string consonantSounds(std::string_view word) {
         if (isSilentT(word, i)) {
             if (at(i + 1) == 'h') ++i;
         } else if ((c == 'p' && at(i + 1) == 'h') ||
-            (c == 'g' && at(i + 1) == 'h' && i + 2 == word.size())) {
+                   (c == 'g' && at(i + 1) == 'h' && i + 2 == word.size())) {
             sound = "f";
             ++i;
         } else if (c == 'c') {

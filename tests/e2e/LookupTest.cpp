@@ -69,7 +69,8 @@ TEST(LookupOnOneScreen, SaysAGuessBeforeItsPage) {
     EXPECT_EQ(result->status, 0);
     const std::vector<std::string> rows = session.rows();
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], "thymewise: guessing that \"chamomille\" means Chamomile") << session.screen();
+    EXPECT_EQ(rows[0], "thymewise: guessing that \"chamomille\" means Chamomile")
+        << session.screen();
     EXPECT_EQ(rows[1], "CHAMOMILE") << session.screen();
 }
 

@@ -122,7 +122,9 @@ const std::vector<Query> queries = {
     {{"herb", "mint", "tea"}, {"MINT"}, ""},
     {{"herb", "ginger", "roots"}, {"GINGER"}, ""},
     // a word that no name has is never passed over
-    {{"herb", "milk", "thistle"}, {}, "thymewise: milk thistle has no page here; nearest: Holy Thistle"},
+    {{"herb", "milk", "thistle"},
+     {},
+     "thymewise: milk thistle has no page here; nearest: Holy Thistle"},
     // what has no page names only what its table row names, never a page for its words
     {{"ailment", "hay fever"},
      {},
@@ -150,7 +152,10 @@ const std::vector<Query> queries = {
     {{"ailment", "cold", "and", "flu"}, {"COLDS:", "FLU:"}, ""},
     {{"ailment", "stress,", "insomnia"}, {"INSOMNIA:", "NERVOUS TENSION:"}, ""},
     {{"herb", "3", "&", "5"}, {"BEECH", "CARAWAY"}, ""},
-    {{"ailment", "colds", "or", "xyzzy"}, {"COLDS:"}, "thymewise: no ailment is named \"xyzzy\"", 1},
+    {{"ailment", "colds", "or", "xyzzy"},
+     {"COLDS:"},
+     "thymewise: no ailment is named \"xyzzy\"",
+     1},
     // the table's own misspellings, found under either spelling
     {{"ailment", "respirtory"}, {"RESPIRATORY:"}, ""},
     {{"ailment", "respiratory"}, {"RESPIRATORY:"}, ""},
@@ -167,9 +172,7 @@ const std::vector<Query> queries = {
     {{"ailment", "arthritus"},
      {"ARTHRITIS:"},
      "thymewise: guessing that \"arthritus\" means Arthritis"},
-    {{"ailment", "diarhea"},
-     {"DIARRHEA:"},
-     "thymewise: guessing that \"diarhea\" means Diarrhea"},
+    {{"ailment", "diarhea"}, {"DIARRHEA:"}, "thymewise: guessing that \"diarhea\" means Diarrhea"},
     {{"herb", "ginsong", "root"},
      {"GINSENG"},
      "thymewise: guessing that \"ginsong root\" means Ginseng"},
@@ -239,7 +242,9 @@ const std::vector<Query> queries = {
     {{"herb", "oregano oil"}, {}, "thymewise: oregano has no page here"},
     {{"herb", "oregan"}, {}, "thymewise: oregano has no page here"},
     {{"herb", "star anise"}, {}, "thymewise: star anise has no page here; nearest: Anise"},
-    {{"herb", "siberian ginseng"}, {}, "thymewise: siberian ginseng has no page here; nearest: Ginseng"},
+    {{"herb", "siberian ginseng"},
+     {},
+     "thymewise: siberian ginseng has no page here; nearest: Ginseng"},
     {{"herb", "tea tree oil"}, {}, "thymewise: tea tree has no page here"},
     // a herb a remedy names, in the remedies' spelling, has no page but its remedies
     {{"herb", "barbery"}, {"Barberry has no page here."}, ""},
@@ -278,9 +283,7 @@ const std::vector<Query> queries = {
     {{"herb", "mint sage"}, {"SAGE", "MINT"}, ""},
     {{"ailment", "cold/flu"}, {"COLDS:", "FLU:"}, ""},
     // misspelt beyond a letter or two: a guess by how it sounds
-    {{"ailment", "dioreah"},
-     {"DIARRHEA:"},
-     "thymewise: guessing that \"dioreah\" means Diarrhea"},
+    {{"ailment", "dioreah"}, {"DIARRHEA:"}, "thymewise: guessing that \"dioreah\" means Diarrhea"},
     {{"ailment", "migrane"},
      {"HEADACHE:"},
      "thymewise: guessing that \"migrane\" means migraine: Headache"},
@@ -363,9 +366,7 @@ const std::vector<Query> queries = {
     {{"herb", "sage brush"}, {}, "thymewise: sagebrush has no page here; nearest: Sage"},
     {{"herb", "garlic chives"}, {}, "thymewise: garlic chives has no page here; nearest: Garlic"},
     // of names equally near, the one with fewest words
-    {{"ailment", "ulsers"},
-     {"ULCERS:"},
-     "thymewise: guessing that \"ulsers\" means Ulcers"},
+    {{"ailment", "ulsers"}, {"ULCERS:"}, "thymewise: guessing that \"ulsers\" means Ulcers"},
     {{"ailment", "indigestian"},
      {"INDIGESTION:"},
      "thymewise: guessing that \"indigestian\" means Indigestion"},
@@ -384,7 +385,9 @@ const std::vector<Query> queries = {
     {{"ailment", "flus"}, {"FLU:"}, ""},  // not the start of "flushes"
     // signs with no page, so that neither a guess nor the words' own pages take them
     {{"ailment", "cold sweats"}, {}, "thymewise: cold sweats has no page here"},
-    {{"ailment", "sneezing"}, {}, "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages"},
+    {{"ailment", "sneezing"},
+     {},
+     "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages"},
     // the same guess once
     {{"herb", "chamomille and chamomille"},
      {"CHAMOMILE"},
@@ -499,17 +502,24 @@ const std::vector<Query> queries = {
     {{"ailment", "asma"}, {"ASTHMA:"}, "thymewise: guessing that \"asma\" means Asthma"},
     {{"ailment", "coff"}, {"COUGHS:"}, "thymewise: guessing that \"coff\" means Coughs"},
     {{"ailment", "caughing"}, {"COUGHS:"}, "thymewise: guessing that \"caughing\" means Coughs"},
-    {{"ailment", "headach"},
-     {"HEADACHE:"},
-     "thymewise: guessing that \"headach\" means Headache"},
+    {{"ailment", "headach"}, {"HEADACHE:"}, "thymewise: guessing that \"headach\" means Headache"},
     {{"ailment", "cirrhosis"}, {}, "thymewise: no ailment is named \"cirrhosis\""},
     // letters beyond ASCII folded to plain ones: accented, full-width, ligatures
-    {{"herb", "\xc3\xa9" "chinacea"}, {"ECHINACEA"}, ""},
-    {{"ailment", "\xef\xbc\xa8\xef\xbd\x85\xef\xbd\x81\xef\xbd\x84\xef\xbd\x81\xef\xbd\x83"
-                 "\xef\xbd\x88\xef\xbd\x85"},
+    {{"herb",
+      "\xc3\xa9"
+      "chinacea"},
+     {"ECHINACEA"},
+     ""},
+    {{"ailment",
+      "\xef\xbc\xa8\xef\xbd\x85\xef\xbd\x81\xef\xbd\x84\xef\xbd\x81\xef\xbd\x83"
+      "\xef\xbd\x88\xef\xbd\x85"},
      {"HEADACHE:"},
      ""},
-    {{"ailment", "diarrh\xc5\x93" "a"}, {"DIARRHEA:"}, ""},
+    {{"ailment",
+      "diarrh\xc5\x93"
+      "a"},
+     {"DIARRHEA:"},
+     ""},
     // what people call acne's spots
     {{"ailment", "blackheads"}, {"ACNE:"}, ""},
     {{"ailment", "zits"}, {"ACNE:"}, ""},
@@ -550,12 +560,21 @@ TEST(Lookup, MessagesShowTheQueryAsTypedInTheLocalesCharacters) {
              Case{"LC_ALL=C", {"herb", "caf" + e}, "no herb is named \"caf?\"", 1},
              // letters beyond ASCII are letters: not a word of punctuation, nor the "t" of
              // "can't", nor near "yucca" by one sound
-             Case{"LC_ALL=C.UTF-8", {"ailment", e + "t" + e}, "no ailment is named \"" + e + "t" + e + "\"", 1},
              Case{"LC_ALL=C.UTF-8",
-                  {"herb", "a\xc3\xa7" "a\xc3\xad"},
-                  "no herb is named \"a\xc3\xa7" "a\xc3\xad\"",
+                  {"ailment", e + "t" + e},
+                  "no ailment is named \"" + e + "t" + e + "\"",
                   1},
-             Case{"LC_ALL=C.UTF-8", {"herb", "\xe6\x97\xa5"}, "no herb is named \"\xe6\x97\xa5\"", 1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb",
+                   "a\xc3\xa7"
+                   "a\xc3\xad"},
+                  "no herb is named \"a\xc3\xa7"
+                  "a\xc3\xad\"",
+                  1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", "\xe6\x97\xa5"},
+                  "no herb is named \"\xe6\x97\xa5\"",
+                  1},
              Case{"LC_ALL=C.UTF-8",
                   {"herb", "x\x1b[2J\xc2\x9b" + e},
                   "no herb is named \"x?[2J?" + e + "\"",
@@ -683,10 +702,9 @@ TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautionsA
         std::vector<std::string> lines = split(blocks[0], "\n");
         EXPECT_EQ(lines.front(), herb.title);
         lines.erase(lines.begin());
-        const auto remedies =
-            std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-                return line.starts_with("Remedies that name it: ");
-            });
+        const auto remedies = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("Remedies that name it: ");
+        });
         EXPECT_EQ(std::vector<std::string>(remedies, lines.end()), remediesNaming(herb));
         lines.erase(remedies, lines.end());
         const auto firstCaution =

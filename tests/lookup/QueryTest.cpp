@@ -49,13 +49,15 @@ TEST(Query, AnswersWithPlainValues) {
     const QueryAnswer unpaged = answerQuery(herbFinder, "chapparal");
     ASSERT_EQ(unpaged.unpaged.size(), 1u);
     EXPECT_EQ(unpaged.unpaged[0].name, "Chaparral");
-    EXPECT_TRUE(unpaged.unpaged[0].caution.starts_with("Caution: chaparral")) << unpaged.unpaged[0].caution;
+    EXPECT_TRUE(unpaged.unpaged[0].caution.starts_with("Caution: chaparral"))
+        << unpaged.unpaged[0].caution;
     EXPECT_EQ(unpaged.unpaged[0].namedBy.finder, &ailmentFinder);
     EXPECT_EQ(unpaged.unpaged[0].namedBy.pages, (std::vector<int>{1, 6, 9, 10, 19, 45}));
 
     const QueryAnswer chamomile = answerQuery(herbFinder, "chamomile");
     ASSERT_EQ(chamomile.entries.size(), 1u);
-    EXPECT_EQ(chamomile.entries[0].namedBy.pages, (std::vector<int>{7, 8, 19, 35, 43, 44, 52, 64, 66}));
+    EXPECT_EQ(chamomile.entries[0].namedBy.pages,
+              (std::vector<int>{7, 8, 19, 35, 43, 44, 52, 64, 66}));
 
     EXPECT_EQ(answerQuery(ailmentFinder, "chest pains").status, Status::Emergency);
     EXPECT_EQ(answerQuery(ailmentFinder, "chest pains").exitStatus(), 1);
@@ -77,9 +79,9 @@ TEST(Query, NotesSayWhatWasGuessedAndWhatWasNotFound) {
               (std::vector<std::string>{
                   "guessing that \"migrane\" means migraine: Headache",
                   "no ailment is numbered \"99\"; the ailments are numbered 1 to 69"}));
-    EXPECT_EQ(notes(ailmentFinder, "heart attack"),
-              std::vector<std::string>{
-                  "this may be an emergency: call your local emergency number now"});
+    EXPECT_EQ(
+        notes(ailmentFinder, "heart attack"),
+        std::vector<std::string>{"this may be an emergency: call your local emergency number now"});
     EXPECT_EQ(notes(ailmentFinder, "headache"), std::vector<std::string>{});
 }
 
@@ -110,10 +112,16 @@ TEST(FoldText, FoldsLettersAndKeepsWhereEachCameFrom) {
     };
     for (const Case& c : {
              Case{"\xc3\xa9t\xc3\xa9", "ete", "ete", "\xc3\xa9t\xc3\xa9"},
-             Case{"diarrh\xc5\x93" "a", "diarrhoea", "oea", "\xc5\x93" "a"},
+             Case{"diarrh\xc5\x93"
+                  "a",
+                  "diarrhoea", "oea",
+                  "\xc5\x93"
+                  "a"},
              Case{"\xef\xbc\xa8\xef\xbd\x89!", "Hi!", "i", "\xef\xbd\x89"},
              Case{"\xef\xac\x82u", "flu", "lu", "\xef\xac\x82u"},
-             Case{"stra\xc3\x9f" "e", "strasse", "ss", "\xc3\x9f"},
+             Case{"stra\xc3\x9f"
+                  "e",
+                  "strasse", "ss", "\xc3\x9f"},
              Case{"can\xe2\x80\x99t", "can't", "'t", "\xe2\x80\x99t"},
              Case{"e\xcc\x81t\xc3\xa9", "ete", "te", "t\xc3\xa9"},
              Case{"\xe6\x97\xa5", "\xe6\x97\xa5", "\xe6\x97\xa5", "\xe6\x97\xa5"},
