@@ -59,33 +59,48 @@ Ends endsOf(std::string_view text) noexcept {
     return {lower(*front), lower(*back)};
 }
 
+// A name an item may give a herb by, with its ends.
+struct HerbName {
+    std::string_view name;
+    Ends ends;
+    std::array<int, 2> numbers;  // unused places 0
+};
+
+// Every herb's list label, then its other names, in the tables' order, worked out once.
+const std::vector<HerbName>& herbNames() {
+    static const std::vector<HerbName> names = [] {
+        std::vector<HerbName> all;
+        for (const HerbEntry& herb : herbTable)
+            all.push_back({herb.listLabel, endsOf(herb.listLabel), {herb.number, 0}});
+        for (const OtherName& other : herbFinder.otherNames)
+            all.push_back({other.name, endsOf(other.name), other.numbers});
+        return all;
+    }();
+    return names;
+}
+
 // namedAtEitherEnd, asked only where it can hold: an item's first words can be the name only
 // if they begin as it does, its last words only if they end as it does. This spares the whole
 // comparison for nearly every name.
-bool mayBeNamed(Ends item, std::string_view itemText, std::string_view name) noexcept {
-    const Ends ends = endsOf(name);
+bool mayBeNamed(Ends item, std::string_view itemText, const HerbName& name) noexcept {
+    const Ends ends = name.ends;
     if (ends.front == 0 || (ends.front != item.front && ends.back != item.back)) return false;
-    return namedAtEitherEnd(itemText, name);
+    return namedAtEitherEnd(itemText, name.name);
+}
+
+void link(const HerbEntry& herb, std::vector<const HerbEntry*>& herbs) {
+    if (std::find(herbs.begin(), herbs.end(), &herb) == herbs.end()) herbs.push_back(&herb);
 }
 
 // The herbs an item names by their names or their other names, in the tables' order.
-void linkPages(std::string_view item, std::vector<const HerbEntry*>& herbs) {
-    const auto link = [&](const HerbEntry& herb) {
-        if (std::find(herbs.begin(), herbs.end(), &herb) == herbs.end()) herbs.push_back(&herb);
-    };
-    const Ends ends = endsOf(item);
-    for (const HerbEntry& herb : herbTable)
-        if (mayBeNamed(ends, item, herb.listLabel)) link(herb);
-    for (const OtherName& other : herbFinder.otherNames) {
-        if (!mayBeNamed(ends, item, other.name)) continue;
-        for (int number : other.numbers)
-            if (number != 0) link(herbTable[number - 1]);
-    }
-}
-
-std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items) {
+std::vector<const HerbEntry*> pagesOf(std::string_view item) {
     std::vector<const HerbEntry*> herbs;
-    for (std::string_view item : items) linkPages(item, herbs);
+    const Ends ends = endsOf(item);
+    for (const HerbName& name : herbNames()) {
+        if (!mayBeNamed(ends, item, name)) continue;
+        for (int number : name.numbers)
+            if (number != 0) link(herbTable[number - 1], herbs);
+    }
     return herbs;
 }
 
@@ -137,10 +152,8 @@ std::vector<std::string_view> cautionsOf(std::string_view herbsText) {
     return texts;
 }
 
-// The herb of one item: its page, its caution and the name it goes by.
-NamedHerb namedHerb(std::string_view item) {
-    std::vector<const HerbEntry*> pages;
-    linkPages(item, pages);
+// The herb of one item, which leads to those pages: its page, its caution and its name.
+NamedHerb namedHerb(std::string_view item, const std::vector<const HerbEntry*>& pages) {
     NamedHerb herb{item, item, pages.empty() ? nullptr : pages.front(), {}};
     for (const HerbCaution& caution : herbCautions) {
         if (firstNamed(item, caution) == std::string_view::npos) continue;
@@ -156,9 +169,13 @@ NamedHerb namedHerb(std::string_view item) {
 
 RemedyHerbs remedyHerbs(std::string_view herbsText) {
     std::vector<std::string_view> items = itemsOf(herbsText);
-    std::vector<const HerbEntry*> pages = pagesOf(items);
+    std::vector<const HerbEntry*> pages;
     std::vector<NamedHerb> named;
-    for (std::string_view item : items) named.push_back(namedHerb(item));
+    for (std::string_view item : items) {
+        const std::vector<const HerbEntry*> itemPages = pagesOf(item);
+        for (const HerbEntry* herb : itemPages) link(*herb, pages);
+        named.push_back(namedHerb(item, itemPages));
+    }
     return {std::move(items), std::move(pages), cautionsOf(herbsText), std::move(named)};
 }
 

@@ -11,6 +11,7 @@
 #include "lookup/Messages.h"
 #include "lookup/Query.h"
 #include "lookup/QueryWords.h"
+#include "lookup/WordForms.h"
 #include "thymewise/Notice.h"
 #include "thymewise/Version.h"
 
@@ -63,7 +64,10 @@ bool isNumber(std::string_view arg) {
 }
 
 // True when the argument is a word a number beside it measures ("type" 2, 24 "hours").
-bool isUnit(std::string_view arg) { return matching::isUnitWord(foldName(arg)); }
+bool isUnit(std::string_view arg) {
+    const std::string word = foldName(arg);
+    return matching::isUnitWord(word, wordStem(word));
+}
 
 // The arguments as one text, a blank between them, or a comma beside an argument that is a
 // number: "1" "2" are pages 1 and 2, not 12, and "acne" "5" are Acne and page 5; but "type"

@@ -26,20 +26,42 @@ bool isWordByte(char c) { return isNameCharacter(c) || static_cast<unsigned char
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// A word ending in "ache" or "aches" after three letters at least: the place and the ache.
-void addWord(std::vector<Word>& words, std::string_view typed, std::string text) {
-    for (std::string_view ache : {"ache", "aches"}) {
-        if (!text.ends_with(ache) || text.size() < ache.size() + 3) continue;
-        const std::size_t cut = text.size() - ache.size();
-        // The typed text holds the word's letters in order, apostrophes perhaps among them.
-        std::size_t typedCut = typed.size();
-        for (std::size_t letters = text.size(); letters > cut; --typedCut)
-            if (typed[typedCut - 1] != '\'') --letters;
-        words.push_back(makeWord(typed.substr(0, typedCut), text.substr(0, cut)));
-        words.push_back(makeWord(typed.substr(typedCut), text.substr(cut)));
-        return;
+// Calls add(typed, text) for each word of the text: a run of letters and digits, or bytes
+// beyond ASCII, an apostrophe inside it dropped, in lower case; a word ending in "ache" or
+// "aches" after three letters at least is two, the place and the ache.
+template <typename Add>
+void splitWords(std::string_view text, Add add) {
+    const auto addSplit = [&](std::string_view typed, std::string letters) {
+        for (std::string_view ache : {"ache", "aches"}) {
+            if (!letters.ends_with(ache) || letters.size() < ache.size() + 3) continue;
+            const std::size_t cut = letters.size() - ache.size();
+            // The typed text holds the word's letters in order, apostrophes perhaps among them.
+            std::size_t typedCut = typed.size();
+            for (std::size_t kept = letters.size(); kept > cut; --typedCut)
+                if (typed[typedCut - 1] != '\'') --kept;
+            add(typed.substr(0, typedCut), letters.substr(0, cut));
+            add(typed.substr(typedCut), letters.substr(cut));
+            return;
+        }
+        add(typed, std::move(letters));
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && !isWordByte(text[i])) ++i;
+        const std::size_t start = i;
+        std::string letters;
+        while (i < text.size()) {
+            if (isWordByte(text[i])) {
+                letters += lower(text[i++]);
+            } else if (text[i] == '\'' && i > start && i + 1 < text.size() &&
+                       isWordByte(text[i + 1])) {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        if (!letters.empty()) addSplit(text.substr(start, i - start), std::move(letters));
     }
-    words.push_back(makeWord(typed, std::move(text)));
 }
 
 // How many slips a typed word of this length may have: a longer word may be further off
@@ -118,21 +140,21 @@ std::vector<std::string> sortedOnce(std::vector<std::string> words) {
     return words;
 }
 
-// Every word that the names of every finder and the emergencies hold, sorted: a query's
-// word spelt as one of them is that word.
+// Every word that the names of every finder's tables and the emergencies hold, sorted: a
+// query's word spelt as one of them is that word.
 const std::vector<std::string>& vocabulary() {
     static const std::vector<std::string> words = [] {
         std::vector<std::string> all;
         const auto add = [&](std::string_view text) {
-            for (Word& word : wordsOf(text)) all.push_back(std::move(word.text));
+            splitWords(text, [&](std::string_view, std::string letters) {
+                all.push_back(std::move(letters));
+            });
         };
         for (const Finder* finder : finders()) {
             for (const NamedEntry& entry : finder->entries())
                 for (std::string_view name : entry.names) add(name);
             for (const OtherName& other : finder->otherNames) add(other.name);
             for (const NoPageName& other : finder->noPageNames) add(other.name);
-            if (finder->mentions != nullptr)
-                for (const Mention& mention : finder->mentions()) add(mention.written);
         }
         for (const EmergencyName& emergency : emergencyNames) add(emergency.words);
         return sortedOnce(std::move(all));
@@ -161,28 +183,15 @@ Word makeWord(std::string_view typed, std::string text) {
     Word word{typed, std::move(text), {}, {}};
     word.stem = wordStem(word.text);
     word.sound = soundKey(word.text);
+    word.opposite = oppositeSides(word.text);
     return word;
 }
 
 std::vector<Word> wordsOf(std::string_view text) {
     std::vector<Word> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && !isWordByte(text[i])) ++i;
-        const std::size_t start = i;
-        std::string letters;
-        while (i < text.size()) {
-            if (isWordByte(text[i])) {
-                letters += lower(text[i++]);
-            } else if (text[i] == '\'' && i > start && i + 1 < text.size() &&
-                       isWordByte(text[i + 1])) {
-                ++i;
-            } else {
-                break;
-            }
-        }
-        if (!letters.empty()) addWord(words, text.substr(start, i - start), std::move(letters));
-    }
+    splitWords(text, [&](std::string_view typed, std::string letters) {
+        words.push_back(makeWord(typed, std::move(letters)));
+    });
     return words;
 }
 
@@ -190,26 +199,30 @@ bool isNamesWord(const Word& word) {
     return holds(vocabulary(), word.text) || holds(vocabularyStems(), word.stem);
 }
 
-bool isKnownWord(std::string_view text) {
-    return holds(vocabulary(), text) || isAskingWord(text) || isTyingWord(text) ||
-           isPartWord(text) || isModifier(text) || isConditionWord(text) || isPlaceWord(text) ||
-           isUnitWord(text);
+bool isKnownWord(const Word& word) {
+    const std::string_view text = word.text, stem = word.stem;
+    return holds(vocabulary(), text) || isAskingWord(text, stem) || isTyingWord(text) ||
+           isPartWord(text, stem) || isModifier(text, stem) || isConditionWord(text, stem) ||
+           isPlaceWord(text, stem) || isUnitWord(text, stem);
 }
 
 Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers, int index) {
-    Name name{written, wordsOf(written), {}, {}, {}, kind, std::move(numbers), index};
+    Name name{written, wordsOf(written), {}, {}, {}, {}, kind, std::move(numbers), index};
     // Words in brackets say which of its kind an entry is ("Cramps (Leg)"): a name needs none.
     const std::size_t bracket = written.find('(');
     for (const Word& word : name.words) {
         name.squeezed += word.text;
         const bool bracketed =
             static_cast<std::size_t>(word.typed.data() - written.data()) > bracket;
-        const bool optional = bracketed || isPartWord(word.text) || isTyingWord(word.text);
+        const bool optional =
+            bracketed || isPartWord(word.text, word.stem) || isTyingWord(word.text);
         name.needed.push_back(kind == NameKind::Emergency || !optional);
         name.bracketed.push_back(bracketed);
     }
     if (std::none_of(name.needed.begin(), name.needed.end(), [](bool needed) { return needed; }))
         name.needed.assign(name.words.size(), true);
+    for (std::size_t j = 0; j + 1 < name.words.size(); ++j)
+        name.pairs.push_back(makeWord({}, name.words[j].text + name.words[j + 1].text));
     return name;
 }
 
@@ -220,7 +233,7 @@ std::vector<MentionedThing> mentionedThings(const Finder& finder) {
         for (const Mention& mention : by->mentions()) {
             if (mention.finder != finder.word || mention.number != 0) continue;
             auto thing = std::find_if(things.begin(), things.end(), [&](const MentionedThing& t) {
-                return foldName(t.name) == foldName(mention.name);
+                return t.name == mention.name;
             });
             if (thing == things.end())
                 thing = things.insert(things.end(), {mention.name, mention.caution, by, {}});
@@ -252,19 +265,26 @@ std::vector<Name> allNames(const Finder& finder, std::span<const NamedEntry> ent
         names.push_back(makeName(other.name, NameKind::NoPage, near, static_cast<int>(row)));
         names.back().byItsWords = true;
     }
+    // The names the other finders' pages write, each once ("Golden Seal" is in many remedies).
+    std::vector<std::string_view> written;
+    const auto addWritten = [&](std::string_view text, NameKind kind, int number, int thing) {
+        if (std::find(written.begin(), written.end(), text) != written.end()) return;
+        written.push_back(text);
+        names.push_back(
+            makeName(text, kind, number == 0 ? std::vector<int>{} : std::vector{number}, thing));
+    };
     for (const Finder* by : finders()) {
         if (by == &finder || by->mentions == nullptr) continue;
         for (const Mention& mention : by->mentions()) {
             if (mention.finder != finder.word) continue;
             if (mention.number != 0) {
-                names.push_back(makeName(mention.written, NameKind::Page, {mention.number}, 0));
+                addWritten(mention.written, NameKind::Page, mention.number, 0);
                 continue;
             }
             for (std::size_t i = 0; i < things.size(); ++i)
-                if (foldName(things[i].name) == foldName(mention.name))
+                if (things[i].name == mention.name)
                     for (std::string_view text : {mention.name, mention.written})
-                        names.push_back(
-                            makeName(text, NameKind::Mentioned, {}, static_cast<int>(i)));
+                        addWritten(text, NameKind::Mentioned, 0, static_cast<int>(i));
         }
     }
     for (std::size_t row = 0; row < emergencyNames.size(); ++row)
@@ -273,24 +293,27 @@ std::vector<Name> allNames(const Finder& finder, std::span<const NamedEntry> ent
     return names;
 }
 
-// True when one text is the other and a closing "s" or "d", as a plural or a past is
-// ("coughs", "cured"), or the two differ in more than a letter: forms of a word. Those that
-// differ in a letter otherwise ("headach", "stomache", "anemea") share a stem only by chance.
-bool isAnotherForm(std::string_view a, std::string_view b) {
-    if (a.size() < b.size()) std::swap(a, b);
-    if (a.size() == b.size() + 1 && a.starts_with(b) && (a.back() == 's' || a.back() == 'd'))
-        return true;
-    return editDistance(a, b) > 1;
+FinderNames::FinderNames(const Finder& finder) : finder_(finder), entries_(finder.entries()) {}
+
+const std::vector<MentionedThing>& FinderNames::things() {
+    if (!things_) things_ = mentionedThings(finder_);
+    return *things_;
+}
+
+const std::vector<Name>& FinderNames::names() {
+    if (!names_) names_ = allNames(finder_, entries_, things());
+    return *names_;
 }
 
 WordMatch compareWords(const Word& typed, const Word& named, bool known) {
     if (typed.text == named.text) return {0, true, false};
-    if (typed.stem == named.stem && isAnotherForm(typed.text, named.text)) return {0, false, false};
+    if (typed.stem == named.stem && !sharesStemBySlip(typed.text, named.text))
+        return {0, false, false};
     const std::string_view text = typed.text;
     if (named.text.size() >= 3 && text.size() > named.text.size() && text.starts_with(named.text) &&
-        isPartWord(text.substr(named.text.size())))
+        isPartWord(text.substr(named.text.size()), wordStem(text.substr(named.text.size()))))
         return {0, false, true};
-    if (known || areOpposites(text, named.text)) return {};
+    if (known || areOpposites(typed.opposite, named.opposite)) return {};
     if (text.size() >= shortestStart && named.text.size() > text.size() &&
         std::string_view(named.text).starts_with(text))
         return {1, false, false};
@@ -312,7 +335,7 @@ int squeezedDistance(const std::string& typed, const std::string& squeezed) {
 bool holdsOpposite(const std::vector<Word>& typed, const Name& name) {
     for (const Word& word : typed)
         for (const Word& named : name.words)
-            if (word.text != named.text && areOpposites(word.text, named.text)) return true;
+            if (areOpposites(word.opposite, named.opposite) && word.text != named.text) return true;
     return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@ struct Word {
     std::string text;        // in lower case
     std::string stem;
     std::string sound;
+    std::uint32_t opposite = 0;  // oppositeSides
 };
 
 // The words of a text as the look-up sees them: runs of letters and digits, a character
@@ -40,6 +43,7 @@ struct Name {
     std::vector<bool> needed;     // per word: false for a word a name may go without ("root", "of")
     std::vector<bool> bracketed;  // per word: it says which of its kind ("Cramps (Leg)")
     std::string squeezed;         // its words run together
+    std::vector<Word> pairs;      // each word run together with the next ("gall bladder")
     NameKind kind;
     std::vector<int> numbers;  // a page's entries; for no page, the entries worth naming instead
     int index = 0;             // which no-page row, mentioned thing or emergency row
@@ -72,6 +76,23 @@ std::vector<MentionedThing> mentionedThings(const Finder& finder);
 std::vector<Name> allNames(const Finder& finder, std::span<const NamedEntry> entries,
                            const std::vector<MentionedThing>& things);
 
+// A finder's entries, and its things and names as the look-up compares them, worked out when
+// first asked for: a query of numbers needs none.
+class FinderNames {
+public:
+    explicit FinderNames(const Finder& finder);
+
+    const std::vector<NamedEntry>& entries() const { return entries_; }
+    const std::vector<MentionedThing>& things();
+    const std::vector<Name>& names();
+
+private:
+    const Finder& finder_;
+    std::vector<NamedEntry> entries_;
+    std::optional<std::vector<MentionedThing>> things_;
+    std::optional<std::vector<Name>> names_;
+};
+
 // How near a typed word is to a word of a name.
 struct WordMatch {
     int cost = far;         // 0 the same word; a start 1; a slip or a sound-alike its letters
@@ -83,7 +104,7 @@ struct WordMatch {
 
 // True when the word is one the names of a finder, the emergencies or the query's own words
 // hold ("heart", "long", "root"): a query's word spelt so is that word, never a slip of another.
-bool isKnownWord(std::string_view text);
+bool isKnownWord(const Word& word);
 
 // True when the word, or another form of it, is one the names hold ("kidney", "renal"): not a
 // word that only describes, whatever its ending.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/input/NumberReader.h"
 #include "kit/Names.h"
@@ -18,11 +19,6 @@ namespace {
 
 // Words that join two things asked for at once.
 constexpr std::array<std::string_view, 3> joiningWords = {"and", "or", "&"};
-
-struct Context {
-    std::span<const NamedEntry> entries;
-    const std::vector<Name>& names;
-};
 
 Matches missed(Miss miss, std::string_view typed, std::vector<int> nearest = {},
                const Name* noPage = nullptr) {
@@ -105,26 +101,26 @@ bool isOneThing(const std::vector<const Ranked*>& tier) {
     });
 }
 
-Matches matchWords(const PartWords& part, std::string_view typed, const Context& context);
+Matches matchWords(const PartWords& part, std::string_view typed, FinderNames& names);
 
-Matches nothingNear(const PartWords& part, std::string_view typed, const Context& context) {
-    return missed(Miss::Name, typed, nearestLabels(part, context.entries, context.names));
+Matches nothingNear(const PartWords& part, std::string_view typed, FinderNames& names) {
+    return missed(Miss::Name, typed, nearestLabels(part, names.entries(), names.names()));
 }
 
 // The best name, which leaves words unaccounted for, beside the name the rest gives whole.
 Matches sideBySide(const PartWords& part, std::string_view typed, const Ranked& first,
-                   const Context& context) {
-    if (first.key.partial) return nothingNear(part, typed, context);
+                   FinderNames& names) {
+    if (first.key.partial) return nothingNear(part, typed, names);
     std::vector<Word> rest;
     for (std::size_t i = 0; i < part.words.size(); ++i)
         if (!first.used[i]) rest.push_back(part.words[i]);
-    Matches matches = matchWords(partWords(rest), spanOf(rest), context);
+    Matches matches = matchWords(partWords(rest), spanOf(rest), names);
     if (matches.emergency) return matches;
     // The rest must be a name given whole, as written or in other forms of its words.
     const bool restMissed = std::any_of(matches.misses.begin(), matches.misses.end(),
                                         [](const PartMiss& m) { return m.miss == Miss::Name; });
     if (restMissed || matches.partial || !matches.guesses.empty())
-        return nothingNear(part, typed, context);
+        return nothingNear(part, typed, names);
     const Name& name = *first.name;
     std::vector<Word> taken;
     for (std::size_t i = 0; i < part.words.size(); ++i)
@@ -150,13 +146,16 @@ Matches sideBySide(const PartWords& part, std::string_view typed, const Ranked& 
 }
 
 // True when a name of an emergency is given whole and no other name leaves fewer of the
-// part's words unaccounted for than it does ("crushing chest pain", not "food poisoning").
+// part's words unaccounted for, or as few and is less misspelt ("crushing chest pain", "heart
+// atack"; not "food poisoning", nor "passion flower" for poison).
 bool namesEmergency(const std::vector<Ranked>& ranked) {
-    int fewest = far;
+    std::pair nearest{far, far};
     for (const Ranked& r : ranked)
-        if (r.name->kind != NameKind::Emergency) fewest = std::min(fewest, r.key.unknown);
+        if (r.name->kind != NameKind::Emergency)
+            nearest = std::min(nearest, std::pair{r.key.unknown, r.key.misspelt});
     return std::any_of(ranked.begin(), ranked.end(), [&](const Ranked& r) {
-        return r.name->kind == NameKind::Emergency && !r.key.partial && r.key.unknown <= fewest;
+        return r.name->kind == NameKind::Emergency && !r.key.partial &&
+               std::pair{r.key.unknown, r.key.misspelt} <= nearest;
     });
 }
 
@@ -198,30 +197,30 @@ Matches foundIn(const PartWords& part, std::string_view typed,
     return matches;
 }
 
-Matches matchWords(const PartWords& part, std::string_view typed, const Context& context) {
-    std::vector<Ranked> ranked = rankNames(part, context.names);
+Matches matchWords(const PartWords& part, std::string_view typed, FinderNames& names) {
+    std::vector<Ranked> ranked = rankNames(part, names.names());
     if (namesEmergency(ranked)) {
         Matches matches;
         matches.emergency = true;
         return matches;
     }
     std::erase_if(ranked, [](const Ranked& r) { return r.name->kind == NameKind::Emergency; });
-    if (ranked.empty()) return nothingNear(part, typed, context);
+    if (ranked.empty()) return nothingNear(part, typed, names);
     const Ranked& best = ranked.front();
-    if (best.key.unknown > 0) return sideBySide(part, typed, best, context);
+    if (best.key.unknown > 0) return sideBySide(part, typed, best, names);
     const std::vector<const Ranked*> tier = tierOf(ranked);
     if (hasKind(tier, NameKind::NoPage) && !best.key.partial && isOneThing(tier))
         return missed(Miss::NoPage, typed, best.name->numbers, best.name);
     if (hasKind(tier, NameKind::NoPage) || noAnswer(ranked, tier))
-        return nothingNear(part, typed, context);
+        return nothingNear(part, typed, names);
     return foundIn(part, typed, tier);
 }
 
-Matches matchPart(std::string_view typed, const Context& context) {
-    if (auto numbered = byNumber(typed, context.entries)) return *numbered;
+Matches matchPart(std::string_view typed, FinderNames& names) {
+    if (auto numbered = byNumber(typed, names.entries())) return *numbered;
     std::vector<Word> words = wordsOf(typed);
     if (words.empty()) return missed(Miss::NoWord, typed);
-    return matchWords(partWords(std::move(words)), typed, context);
+    return matchWords(partWords(std::move(words)), typed, names);
 }
 
 bool isJoiningWord(std::string_view token) {
@@ -271,11 +270,9 @@ void add(Matches& into, Matches part) {
 
 }  // namespace
 
-Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries,
-                   const std::vector<Name>& names) {
-    const Context context{entries, names};
+Matches matchQuery(std::string_view query, FinderNames& names) {
     Matches matches;
-    for (std::string_view typed : queryParts(query)) add(matches, matchPart(typed, context));
+    for (std::string_view typed : queryParts(query)) add(matches, matchPart(typed, names));
     if (matches.emergency) {
         Matches emergency;
         emergency.emergency = true;

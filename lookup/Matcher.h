@@ -46,7 +46,7 @@ struct Matches {
     bool partial = false;          // found by names it holds only some words of
 };
 
-// Finds what a query means among a finder's names (allNames). The query is split at commas,
+// Finds what a query means among a finder's names. The query is split at commas,
 // "and", "or" and "&"; a part that is a number is the entry of that number ("#15" too). A
 // part of words is answered by the one ranking of every name (rankNames), and what the best
 // names give:
@@ -57,12 +57,11 @@ struct Matches {
 //   nothing is;
 // - the best and every name as good (its tier): found; a guess where they are misspelt, begun
 //   or leave words out. A misspelling must be of a whole name, the one thing that near, and
-//   no name without a page may be as near as a guess ("smelly breath");
+//   no name without a page, given whole, may be as near as a guess;
 // - a name without a page in the tier: refused, naming what its row names when it is the one
 //   thing there ("hay fever"), else the near ones ("thistle": holy or milk?).
 // A part that finds nothing leaves the others found. Costs time in proportion to the query's
 // length, times the number of names.
-Matches matchQuery(std::string_view query, std::span<const NamedEntry> entries,
-                   const std::vector<Name>& names);
+Matches matchQuery(std::string_view query, FinderNames& names);
 
 }  // namespace thymewise::matching

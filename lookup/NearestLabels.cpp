@@ -62,7 +62,8 @@ std::vector<int> nearestLabels(const PartWords& part, std::span<const NamedEntry
                                const std::vector<Name>& names) {
     std::vector<const Word*> wanted;
     for (const Word& word : part.words)
-        if (!isAskingWord(word.text) && !isTyingWord(word.text) && !isPartWord(word.text))
+        if (!isAskingWord(word.text, word.stem) && !isTyingWord(word.text) &&
+            !isPartWord(word.text, word.stem))
             wanted.push_back(&word);
     std::vector<std::pair<Nearness, int>> ranked;
     for (const Name& name : names) {

@@ -14,18 +14,6 @@ namespace {
 
 using namespace matching;
 
-// A look-up of the finder as it is ranked: its entries and every name of it.
-struct Search {
-    std::vector<NamedEntry> entries;
-    std::vector<MentionedThing> things;
-    std::vector<Name> names;
-
-    explicit Search(const Finder& finder)
-        : entries(finder.entries()),
-          things(mentionedThings(finder)),
-          names(allNames(finder, entries, things)) {}
-};
-
 QueryAnswer::MissKind missKind(Miss miss) {
     switch (miss) {
         case Miss::Name: return QueryAnswer::MissKind::Name;
@@ -40,8 +28,8 @@ QueryAnswer::MissKind missKind(Miss miss) {
 // True when another finder finds all the part names, as written or in other forms of its
 // words: not by a guess, which might take a word of one for a name of the other.
 bool finds(const Finder& finder, std::string_view part) {
-    const Search search(finder);
-    const Matches matches = matchQuery(part, search.entries, search.names);
+    FinderNames names(finder);
+    const Matches matches = matchQuery(part, names);
     return !matches.emergency && matches.misses.empty() && matches.guesses.empty() &&
            (!matches.numbers.empty() || !matches.things.empty());
 }
@@ -61,11 +49,11 @@ QueryAnswer::Miss missOf(const Finder& finder, const PartMiss& miss, const Folde
     return answer;
 }
 
-QueryAnswer::Guess guessOf(const Guess& guess, const Search& search, const FoldedText& folded) {
+QueryAnswer::Guess guessOf(const Guess& guess, FinderNames& names, const FoldedText& folded) {
     QueryAnswer::Guess answer{std::string(folded.typedOf(guess.typed)), {}, guess.numbers, {}, {}};
     if (guess.takenFor != nullptr) answer.takenFor = guess.takenFor->written;
     for (int thing : guess.things)
-        answer.unpaged.push_back(search.things[static_cast<std::size_t>(thing)].name);
+        answer.unpaged.push_back(names.things()[static_cast<std::size_t>(thing)].name);
     for (std::string_view words : guess.leftOut) answer.leftOut.emplace_back(folded.typedOf(words));
     return answer;
 }
@@ -114,8 +102,8 @@ QueryAnswer answerQuery(const Finder& finder, std::string_view query) {
         return answer;
     }
     const FoldedText folded = foldText(query);
-    const Search search(finder);
-    const Matches matches = matchQuery(folded.text, search.entries, search.names);
+    FinderNames names(finder);
+    const Matches matches = matchQuery(folded.text, names);
     if (matches.emergency) {
         answer.status = QueryAnswer::Status::Emergency;
         return answer;
@@ -123,11 +111,11 @@ QueryAnswer answerQuery(const Finder& finder, std::string_view query) {
     for (int number : matches.numbers)
         answer.entries.push_back({number, pagesNaming(finder, number)});
     for (int index : matches.things) {
-        const MentionedThing& thing = search.things[static_cast<std::size_t>(index)];
+        const MentionedThing& thing = names.things()[static_cast<std::size_t>(index)];
         answer.unpaged.push_back({thing.name, thing.caution, {thing.by, thing.pages}});
     }
     for (const Guess& guess : matches.guesses)
-        answer.guesses.push_back(guessOf(guess, search, folded));
+        answer.guesses.push_back(guessOf(guess, names, folded));
     for (const PartMiss& miss : matches.misses)
         answer.misses.push_back(missOf(finder, miss, folded));
     answer.status = statusOf(answer);

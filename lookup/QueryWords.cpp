@@ -109,26 +109,32 @@ const std::vector<std::string>& keysOf() {
 
 // The word is one of the list's, or a form of one ("capsules", "aches", "knees").
 template <const auto& list>
-bool listHas(std::string_view word) {
+bool listHas(std::string_view word, std::string_view stem) {
     const std::vector<std::string>& keys = keysOf<list>();
     const auto has = [&](std::string_view key) {
         return std::binary_search(keys.begin(), keys.end(), key,
                                   [](std::string_view a, std::string_view b) { return a < b; });
     };
-    return has(word) || has(wordStem(word));
+    return has(word) || has(stem);
 }
 
 }  // namespace
 
-bool isPartWord(std::string_view word) { return listHas<partWords>(word); }
+bool isPartWord(std::string_view word, std::string_view stem) {
+    return listHas<partWords>(word, stem);
+}
 
-bool isAskingWord(std::string_view word) { return listHas<askingWords>(word); }
+bool isAskingWord(std::string_view word, std::string_view stem) {
+    return listHas<askingWords>(word, stem);
+}
 
 bool isTyingWord(std::string_view word) {
     return std::find(std::begin(tyingWords), std::end(tyingWords), word) != std::end(tyingWords);
 }
 
-bool isModifier(std::string_view word) { return listHas<modifiers>(word); }
+bool isModifier(std::string_view word, std::string_view stem) {
+    return listHas<modifiers>(word, stem);
+}
 
 bool isDescribingWord(std::string_view word) {
     return word.size() >= 5 &&
@@ -136,18 +142,33 @@ bool isDescribingWord(std::string_view word) {
                        [&](std::string_view ending) { return word.ends_with(ending); });
 }
 
-bool isConditionWord(std::string_view word) { return listHas<conditionWords>(word); }
+bool isConditionWord(std::string_view word, std::string_view stem) {
+    return listHas<conditionWords>(word, stem);
+}
 
-bool isPlaceWord(std::string_view word) { return listHas<placeWords>(word); }
+bool isPlaceWord(std::string_view word, std::string_view stem) {
+    return listHas<placeWords>(word, stem);
+}
 
-bool isUnitWord(std::string_view word) { return listHas<unitWords>(word); }
+bool isUnitWord(std::string_view word, std::string_view stem) {
+    return listHas<unitWords>(word, stem);
+}
 
-bool areOpposites(std::string_view a, std::string_view b) {
-    return std::any_of(std::begin(opposites), std::end(opposites), [&](const auto& pair) {
-        const auto& [one, other] = pair;
-        return (a.starts_with(one) && b.starts_with(other)) ||
-               (a.starts_with(other) && b.starts_with(one));
-    });
+std::uint32_t oppositeSides(std::string_view word) {
+    std::uint32_t sides = 0;
+    for (std::size_t i = 0; i < std::size(opposites); ++i) {
+        const auto& [one, other] = opposites[i];
+        if (word.starts_with(one)) sides |= 1u << (2 * i);
+        if (word.starts_with(other)) sides |= 2u << (2 * i);
+    }
+    return sides;
+}
+
+bool areOpposites(std::uint32_t a, std::uint32_t b) {
+    // Each pair's two bits swapped: one side against the other.
+    constexpr std::uint32_t ones = 0x55555555;
+    const std::uint32_t swapped = ((b & ones) << 1) | ((b >> 1) & ones);
+    return (a & swapped) != 0;
 }
 
 }  // namespace thymewise::matching

@@ -25,14 +25,10 @@ bool isNumber(const Word& word) {
                                              [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isFree(const Word& word) {
-    return isAskingWord(word.text) || isTyingWord(word.text) || isPartWord(word.text);
-}
-
 // A number beside a word it measures, or that word ("type 2", "24 hour").
 bool isMeasure(const std::vector<Word>& words, std::size_t i) {
     const auto at = [&](std::size_t j, auto is) { return j < words.size() && is(words[j]); };
-    const auto unit = [](const Word& w) { return isUnitWord(w.text); };
+    const auto unit = [](const Word& w) { return isUnitWord(w.text, w.stem); };
     if (isNumber(words[i])) return (i > 0 && at(i - 1, unit)) || at(i + 1, unit);
     return unit(words[i]) && ((i > 0 && at(i - 1, isNumber)) || at(i + 1, isNumber));
 }
@@ -49,22 +45,21 @@ std::vector<NameWordMatch> matchWords(const PartWords& part, const Name& name) {
     };
     for (std::size_t j = 0; j < name.words.size(); ++j) {
         const Word& named = name.words[j];
-        for (std::size_t i = 0; i < typed.size(); ++i)
-            offer(j, compareWords(typed[i], named, part.known[i]), i, i + 1);
-        for (std::size_t i = 0; i + 1 < typed.size(); ++i) {
-            const Word both = makeWord({}, typed[i].text + typed[i + 1].text);
+        for (std::size_t i : part.distinct)
+            offer(j, compareWords(typed[i], named, part.roles[i].known), i, i + 1);
+        for (std::size_t i : part.distinctPairs) {
             // As written or in another form: two words give a long text, in which slips
             // would find too much.
-            const WordMatch match = compareWords(both, named, true);
+            const WordMatch match = compareWords(part.pairs[i], named, true);
             if (match.found() && !match.compound) offer(j, match, i, i + 2);
         }
     }
     for (std::size_t j = 0; j + 1 < name.words.size(); ++j) {
-        const Word both = makeWord({}, name.words[j].text + name.words[j + 1].text);
-        for (std::size_t i = 0; i < typed.size(); ++i) {
+        const Word& both = name.pairs[j];
+        for (std::size_t i : part.distinct) {
             // It reaches into the second word, or it is only the first, or its start.
             if (typed[i].text.size() <= name.words[j].text.size()) continue;
-            const WordMatch match = compareWords(typed[i], both, part.known[i]);
+            const WordMatch match = compareWords(typed[i], both, part.roles[i].known);
             const int apart = std::min(far, best[j].match.cost + best[j + 1].match.cost);
             if (!match.found() || match.compound || match.cost >= apart) continue;
             best[j] = {match, i, i + 1, true};
@@ -89,16 +84,13 @@ void keepOneMatchEach(std::vector<NameWordMatch>& matches) {
 
 // The whole part run together against the whole name, its words a part needs none of aside.
 std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
-    std::string squeezed;
-    std::vector<bool> used(part.words.size(), false);
-    for (std::size_t i = 0; i < part.words.size(); ++i) {
-        if (isFree(part.words[i])) continue;
-        if (isNumber(part.words[i])) return std::nullopt;  // "acne 5": a page, not a slip
-        squeezed += part.words[i].text;
-        used[i] = true;
-    }
-    if (std::count(used.begin(), used.end(), true) + name.words.size() < 3) return std::nullopt;
-    const int distance = squeezedDistance(squeezed, name.squeezed);
+    if (part.squeezed.empty()) return std::nullopt;
+    std::vector<bool> used(part.words.size());
+    for (std::size_t i = 0; i < used.size(); ++i) used[i] = !part.roles[i].free;
+    if (static_cast<std::size_t>(std::count(used.begin(), used.end(), true)) + name.words.size() <
+        3)
+        return std::nullopt;
+    const int distance = squeezedDistance(part.squeezed, name.squeezed);
     if (distance >= far) return std::nullopt;
     const auto first =
         static_cast<std::size_t>(std::find(used.begin(), used.end(), true) - used.begin());
@@ -142,16 +134,18 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
         if (!match.match.found()) continue;
         ranked.key.misspelt += match.match.cost;
         ranked.key.forms += match.match.written ? 0 : 1;
-        condition = condition || isConditionWord(name.words[j].text);
+        condition = condition || isConditionWord(name.words[j].text, name.words[j].stem);
         for (std::size_t i = match.from; i < match.to; ++i) ranked.used[i] = true;
         ranked.first = std::min(ranked.first, match.from);
+        // The same word again is the same word ("mint mint tea").
+        if (match.to - match.from == 1)
+            for (std::size_t i = 0; i < part.words.size(); ++i)
+                if (part.words[i].text == part.words[match.from].text) ranked.used[i] = true;
     }
     for (std::size_t i = 0; i < part.words.size(); ++i) {
-        const Word& word = part.words[i];
-        if (ranked.used[i] || isFree(word)) continue;
-        const bool leftOut = isModifier(word.text) || isConditionWord(word.text) ||
-                             (isDescribingWord(word.text) && !part.named[i]) ||
-                             (condition && isPlaceWord(word.text)) || isMeasure(part.words, i);
+        const PartWords::Role& role = part.roles[i];
+        if (ranked.used[i] || role.free) continue;
+        const bool leftOut = role.leftOut || (condition && role.place);
         (leftOut ? ranked.key.leftOut : ranked.key.unknown) += 1;
         ranked.leftOut[i] = leftOut;
     }
@@ -164,11 +158,34 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
 }  // namespace
 
 PartWords partWords(std::vector<Word> words) {
-    PartWords part{std::move(words), {}, {}};
-    for (const Word& word : part.words) {
-        part.known.push_back(isKnownWord(word.text));
-        part.named.push_back(isNamesWord(word));
+    PartWords part{std::move(words), {}, {}, {}, {}, {}};
+    bool number = false;
+    for (std::size_t i = 0; i < part.words.size(); ++i) {
+        const Word& word = part.words[i];
+        const std::string_view text = word.text, stem = word.stem;
+        PartWords::Role role;
+        role.known = isKnownWord(word);
+        role.free = isAskingWord(text, stem) || isTyingWord(text) || isPartWord(text, stem);
+        role.leftOut = isModifier(text, stem) || isConditionWord(text, stem) ||
+                       (isDescribingWord(text) && !isNamesWord(word)) || isMeasure(part.words, i);
+        role.place = isPlaceWord(text, stem);
+        part.roles.push_back(role);
+        if (!role.free) part.squeezed += text;
+        number = number || isNumber(word);  // "acne 5": a page, not a slip
     }
+    if (number) part.squeezed.clear();
+    for (std::size_t i = 0; i + 1 < part.words.size(); ++i)
+        part.pairs.push_back(makeWord({}, part.words[i].text + part.words[i + 1].text));
+    const auto firsts = [](const std::vector<Word>& words) {
+        std::vector<std::size_t> first;
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (std::none_of(first.begin(), first.end(),
+                             [&](std::size_t j) { return words[j].text == words[i].text; }))
+                first.push_back(i);
+        return first;
+    };
+    part.distinct = firsts(part.words);
+    part.distinctPairs = firsts(part.pairs);
     return part;
 }
 

@@ -39,11 +39,21 @@ struct Ranked {
     std::size_t first = 0;      // the first word of the part it accounts for
 };
 
-// The part's words as the ranking compares them.
+// The part's words as the ranking compares them, and what each is when a name leaves it out.
 struct PartWords {
+    struct Role {
+        bool known = false;    // isKnownWord
+        bool free = false;     // of asking, a tying word or a part of a plant: left out freely
+        bool leftOut = false;  // says how, when or for whom: a guess may leave it out
+        bool place = false;    // a part of the body: so may a guess beside a pain
+    };
     std::vector<Word> words;
-    std::vector<bool> known;  // isKnownWord of each
-    std::vector<bool> named;  // isNamesWord of each
+    std::vector<Role> roles;  // of each word
+    std::vector<Word> pairs;  // each word run together with the next ("heart burn")
+    // The words compared: each text once, its first place (a word said again matches alike).
+    std::vector<std::size_t> distinct, distinctPairs;
+    // The words a name needs run together ("golden sael"); empty where one is a number.
+    std::string squeezed;
 };
 
 PartWords partWords(std::vector<Word> words);

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "lookup/EditDistance.h"
+
 namespace thymewise {
 
 namespace {
@@ -120,6 +122,24 @@ std::string wordStem(std::string_view word) {
     for (const Keyed& same : keyed)
         if (word.size() >= same.shortest && stem == same.other) return same.meaning;
     return stem;
+}
+
+namespace {
+
+// One letter apart, other than by a closing "s" or "d" (a plural, a past).
+bool oneLetterApart(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    if (a.size() == b.size() + 1 && a.starts_with(b) && (a.back() == 's' || a.back() == 'd'))
+        return false;
+    return editDistance(a, b) == 1;
+}
+
+}  // namespace
+
+bool sharesStemBySlip(std::string_view typed, std::string_view named) {
+    const std::string typedStem = formStem(typed);
+    if (typedStem != formStem(named) && oneLetterApart(typed, wordStem(typed))) return true;
+    return oneLetterApart(typed, named);
 }
 
 namespace {

@@ -428,6 +428,8 @@ const std::vector<Query> queries = {
     {{"ailment", "food poisoning"}, {"DIARRHEA:", "NAUSEA (Morning Sickness):"}, ""},
     {{"herb", "poison ivy"}, {}, "thymewise: poison ivy has no page here"},
     {{"ailment", "heartburn"}, {"HEARTBURN:"}, ""},
+    // and a name as written is not an emergency that sounds like it ("poison")
+    {{"herb", "passion flower"}, {"Passion Flower has no page here."}, ""},
     // every herb the remedies name, whether or not it has a page
     {{"herb", "Chaparral"}, {"Chaparral has no page here."}, ""},
     {{"herb", "st johns wort"}, {"St. Johnswort has no page here."}, ""},
