@@ -101,27 +101,34 @@ std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
                   first};
 }
 
-std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
-    if (holdsOpposite(part.words, name)) return std::nullopt;
-    std::vector<NameWordMatch> matches = matchWords(part, name);
-    keepOneMatchEach(matches);
-    std::size_t needed = 0, matched = 0, qualifiers = 0;
+// How many of the name's needed words the matches give, and of its words in brackets. A word
+// run together with a part word is the bare word only where that is all the name: the match
+// is dropped where the name is not given whole.
+struct Coverage {
+    std::size_t needed = 0, matched = 0, bracketed = 0;
+};
+
+Coverage coverageOf(const Name& name, std::vector<NameWordMatch>& matches) {
+    Coverage coverage;
     for (std::size_t j = 0; j < matches.size(); ++j) {
-        if (name.bracketed[j] && matches[j].match.found()) ++qualifiers;
+        if (name.bracketed[j] && matches[j].match.found()) ++coverage.bracketed;
         if (!name.needed[j]) continue;
-        ++needed;
-        matched += matches[j].match.found() ? 1 : 0;
+        ++coverage.needed;
+        coverage.matched += matches[j].match.found() ? 1 : 0;
     }
-    // A word run together with a part word is the bare word only where that is all the name.
-    if (matched < needed)
+    if (coverage.matched < coverage.needed)
         for (std::size_t j = 0; j < matches.size(); ++j)
             if (matches[j].match.compound) {
                 matches[j] = {};
-                matched -= name.needed[j] ? 1 : 0;
+                coverage.matched -= name.needed[j] ? 1 : 0;
             }
-    // A word in brackets alone gives the name in part ("leg" of Cramps (Leg)).
-    const bool partial = matched < needed || matched == 0;
-    if (matched + qualifiers == 0 || (partial && !name.byItsWords)) return rankSqueezed(part, name);
+    return coverage;
+}
+
+// The key of a name its matches give: what they cost, the part's words they take, and what
+// the words left over are.
+Ranked keyed(const PartWords& part, const Name& name, const std::vector<NameWordMatch>& matches,
+             bool partial) {
     Ranked ranked{&name,
                   {},
                   std::vector<bool>(part.words.size(), false),
@@ -149,7 +156,20 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
         (leftOut ? ranked.key.leftOut : ranked.key.unknown) += 1;
         ranked.leftOut[i] = leftOut;
     }
-    if (const std::optional<Ranked> squeezed = rankSqueezed(part, name);
+    return ranked;
+}
+
+std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
+    if (holdsOpposite(part.words, name)) return std::nullopt;
+    std::vector<NameWordMatch> matches = matchWords(part, name);
+    keepOneMatchEach(matches);
+    const Coverage coverage = coverageOf(name, matches);
+    // A word in brackets alone gives the name in part ("leg" of Cramps (Leg)).
+    const bool partial = coverage.matched < coverage.needed || coverage.matched == 0;
+    if (coverage.matched + coverage.bracketed == 0 || (partial && !name.byItsWords))
+        return rankSqueezed(part, name);
+    const Ranked ranked = keyed(part, name, matches, partial);
+    if (std::optional<Ranked> squeezed = rankSqueezed(part, name);
         squeezed && squeezed->key < ranked.key)
         return squeezed;
     return ranked;
