@@ -27,14 +27,16 @@ bool isWordByte(char c) { return isNameCharacter(c) || static_cast<unsigned char
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Calls add(typed, text) for each word of the text: a run of letters and digits, or bytes
-// beyond ASCII, an apostrophe inside it dropped, in lower case; a word ending in "ache" or
-// "aches" after three letters at least is two, the place and the ache.
+// beyond ASCII, an apostrophe inside it dropped, in lower case; a part of the body and
+// "ache" or "aches" run together are two words, the place and the ache ("headache").
 template <typename Add>
 void splitWords(std::string_view text, Add add) {
     const auto addSplit = [&](std::string_view typed, std::string letters) {
         for (std::string_view ache : {"ache", "aches"}) {
-            if (!letters.ends_with(ache) || letters.size() < ache.size() + 3) continue;
+            if (!letters.ends_with(ache)) continue;
             const std::size_t cut = letters.size() - ache.size();
+            const std::string_view place = std::string_view(letters).substr(0, cut);
+            if (!isPlaceWord(place, wordStem(place))) continue;
             // The typed text holds the word's letters in order, apostrophes perhaps among them.
             std::size_t typedCut = typed.size();
             for (std::size_t kept = letters.size(); kept > cut; --typedCut)

@@ -79,7 +79,7 @@ constexpr std::string_view placeWords[] = {
     "lip", "neck", "shoulder", "arm", "elbow", "wrist", "hand", "finger", "thumb", "chest",
     "breast", "rib", "back", "side", "hip", "leg", "knee", "ankle", "foot", "feet", "toe",
     "heel", "calf", "calve", "thigh", "joint", "muscle", "bone", "skin", "stomach", "abdomen",
-    "groin", "body", "wound", "cut", "graze",
+    "groin", "body", "belly", "tummy", "wound", "cut", "graze",
 };
 
 constexpr std::string_view unitWords[] = {"type", "hour", "day", "week", "month", "year", "stage"};
@@ -92,14 +92,15 @@ constexpr std::pair<std::string_view, std::string_view> opposites[] = {
 };
 // clang-format on
 
-// A list's words and their stems, sorted, worked out once for each list.
+// A list's words by their stems, and the words themselves by themselves, sorted, worked out
+// once for each list.
 template <const auto& list>
-const std::vector<std::string>& keysOf() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> all;
+const std::vector<std::pair<std::string, std::string_view>>& keysOf() {
+    static const std::vector<std::pair<std::string, std::string_view>> keys = [] {
+        std::vector<std::pair<std::string, std::string_view>> all;
         for (std::string_view word : list) {
-            all.emplace_back(word);
-            all.push_back(wordStem(word));
+            all.emplace_back(word, word);
+            all.emplace_back(wordStem(word), word);
         }
         std::sort(all.begin(), all.end());
         return all;
@@ -107,15 +108,18 @@ const std::vector<std::string>& keysOf() {
     return keys;
 }
 
-// The word is one of the list's, or a form of one ("capsules", "aches", "knees").
+// The word is one of the list's, or a form of one ("capsules", "aches", "knees"); not one
+// misspelt into sharing its stem ("stomache").
 template <const auto& list>
 bool listHas(std::string_view word, std::string_view stem) {
-    const std::vector<std::string>& keys = keysOf<list>();
-    const auto has = [&](std::string_view key) {
-        return std::binary_search(keys.begin(), keys.end(), key,
-                                  [](std::string_view a, std::string_view b) { return a < b; });
-    };
-    return has(word) || has(stem);
+    const auto& keys = keysOf<list>();
+    const auto byKey = [](const auto& entry, std::string_view key) { return entry.first < key; };
+    const auto at = std::lower_bound(keys.begin(), keys.end(), word, byKey);
+    if (at != keys.end() && at->first == word) return true;
+    for (auto same = std::lower_bound(keys.begin(), keys.end(), stem, byKey);
+         same != keys.end() && same->first == stem; ++same)
+        if (!sharesStemBySlip(word, same->second)) return true;
+    return false;
 }
 
 }  // namespace
