@@ -395,7 +395,9 @@ const std::vector<Query> queries = {
     // The ranking's parts, first first, each deciding one case:
     // fewest words left unaccounted for (not Fever, leaving "blistr");
     {{"ailment", "fever blistr"}, {}, "thymewise: fever blister has no page here"},
-    // then least misspelt (not clove, whole but a letter off: above, "clover" is Red Clover);
+    // then least misspelt (above, "obese" is a form of Obesity's word, not a name a few
+    // letters from it, and "nasal passages" is Nasal Passages as written, not its list's
+    // Nasual Passages);
     // then the name given whole before one given in part (not cold sore);
     {{"ailment", "cold"}, {"COLDS:"}, ""},
     // then fewest words left out (not Pain, leaving out "head": below, "head hurts");
