@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,27 +93,22 @@ constexpr std::pair<std::string_view, std::string_view> opposites[] = {
 };
 // clang-format on
 
-// A list's words by their stems, and the words themselves by themselves, sorted, worked out
-// once for each list.
-template <const auto& list>
-const std::vector<std::pair<std::string, std::string_view>>& keysOf() {
-    static const std::vector<std::pair<std::string, std::string_view>> keys = [] {
-        std::vector<std::pair<std::string, std::string_view>> all;
-        for (std::string_view word : list) {
-            all.emplace_back(word, word);
-            all.emplace_back(wordStem(word), word);
-        }
-        std::sort(all.begin(), all.end());
-        return all;
-    }();
+// A list's words by their stems, and the words themselves by themselves, sorted.
+using Keys = std::vector<std::pair<std::string, std::string_view>>;
+
+Keys keysOf(std::span<const std::string_view> list) {
+    Keys keys;
+    for (std::string_view word : list) {
+        keys.emplace_back(word, word);
+        keys.emplace_back(wordStem(word), word);
+    }
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
 // The word is one of the list's, or a form of one ("capsules", "aches", "knees"); not one
 // misspelt into sharing its stem ("stomache").
-template <const auto& list>
-bool listHas(std::string_view word, std::string_view stem) {
-    const auto& keys = keysOf<list>();
+bool listHas(const Keys& keys, std::string_view word, std::string_view stem) {
     const auto byKey = [](const auto& entry, std::string_view key) { return entry.first < key; };
     const auto at = std::lower_bound(keys.begin(), keys.end(), word, byKey);
     if (at != keys.end() && at->first == word) return true;
@@ -125,11 +121,13 @@ bool listHas(std::string_view word, std::string_view stem) {
 }  // namespace
 
 bool isPartWord(std::string_view word, std::string_view stem) {
-    return listHas<partWords>(word, stem);
+    static const Keys keys = keysOf(partWords);  // worked out once
+    return listHas(keys, word, stem);
 }
 
 bool isAskingWord(std::string_view word, std::string_view stem) {
-    return listHas<askingWords>(word, stem);
+    static const Keys keys = keysOf(askingWords);  // worked out once
+    return listHas(keys, word, stem);
 }
 
 bool isTyingWord(std::string_view word) {
@@ -137,7 +135,8 @@ bool isTyingWord(std::string_view word) {
 }
 
 bool isModifier(std::string_view word, std::string_view stem) {
-    return listHas<modifiers>(word, stem);
+    static const Keys keys = keysOf(modifiers);  // worked out once
+    return listHas(keys, word, stem);
 }
 
 bool isDescribingWord(std::string_view word) {
@@ -147,15 +146,18 @@ bool isDescribingWord(std::string_view word) {
 }
 
 bool isConditionWord(std::string_view word, std::string_view stem) {
-    return listHas<conditionWords>(word, stem);
+    static const Keys keys = keysOf(conditionWords);  // worked out once
+    return listHas(keys, word, stem);
 }
 
 bool isPlaceWord(std::string_view word, std::string_view stem) {
-    return listHas<placeWords>(word, stem);
+    static const Keys keys = keysOf(placeWords);  // worked out once
+    return listHas(keys, word, stem);
 }
 
 bool isUnitWord(std::string_view word, std::string_view stem) {
-    return listHas<unitWords>(word, stem);
+    static const Keys keys = keysOf(unitWords);  // worked out once
+    return listHas(keys, word, stem);
 }
 
 std::uint32_t oppositeSides(std::string_view word) {
