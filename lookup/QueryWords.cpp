@@ -106,9 +106,15 @@ Keys keysOf(std::span<const std::string_view> list) {
     return keys;
 }
 
+enum class List { Part, Asking, Modifier, Condition, Place, Unit };
+
 // The word is one of the list's, or a form of one ("capsules", "aches", "knees"); not one
-// misspelt into sharing its stem ("stomache").
-bool listHas(const Keys& keys, std::string_view word, std::string_view stem) {
+// misspelt into sharing its stem ("stomache"). Each list's keys are worked out once.
+bool listHas(List list, std::string_view word, std::string_view stem) {
+    static const std::array<Keys, 6> lists = {keysOf(partWords),  keysOf(askingWords),
+                                              keysOf(modifiers),  keysOf(conditionWords),
+                                              keysOf(placeWords), keysOf(unitWords)};
+    const Keys& keys = lists[static_cast<std::size_t>(list)];
     const auto byKey = [](const auto& entry, std::string_view key) { return entry.first < key; };
     const auto at = std::lower_bound(keys.begin(), keys.end(), word, byKey);
     if (at != keys.end() && at->first == word) return true;
@@ -121,13 +127,11 @@ bool listHas(const Keys& keys, std::string_view word, std::string_view stem) {
 }  // namespace
 
 bool isPartWord(std::string_view word, std::string_view stem) {
-    static const Keys keys = keysOf(partWords);  // worked out once
-    return listHas(keys, word, stem);
+    return listHas(List::Part, word, stem);
 }
 
 bool isAskingWord(std::string_view word, std::string_view stem) {
-    static const Keys keys = keysOf(askingWords);  // worked out once
-    return listHas(keys, word, stem);
+    return listHas(List::Asking, word, stem);
 }
 
 bool isTyingWord(std::string_view word) {
@@ -135,8 +139,7 @@ bool isTyingWord(std::string_view word) {
 }
 
 bool isModifier(std::string_view word, std::string_view stem) {
-    static const Keys keys = keysOf(modifiers);  // worked out once
-    return listHas(keys, word, stem);
+    return listHas(List::Modifier, word, stem);
 }
 
 bool isDescribingWord(std::string_view word) {
@@ -146,18 +149,15 @@ bool isDescribingWord(std::string_view word) {
 }
 
 bool isConditionWord(std::string_view word, std::string_view stem) {
-    static const Keys keys = keysOf(conditionWords);  // worked out once
-    return listHas(keys, word, stem);
+    return listHas(List::Condition, word, stem);
 }
 
 bool isPlaceWord(std::string_view word, std::string_view stem) {
-    static const Keys keys = keysOf(placeWords);  // worked out once
-    return listHas(keys, word, stem);
+    return listHas(List::Place, word, stem);
 }
 
 bool isUnitWord(std::string_view word, std::string_view stem) {
-    static const Keys keys = keysOf(unitWords);  // worked out once
-    return listHas(keys, word, stem);
+    return listHas(List::Unit, word, stem);
 }
 
 std::uint32_t oppositeSides(std::string_view word) {
