@@ -34,7 +34,8 @@ constexpr std::string_view askingWords[] = {
     "symptoms", "symptom", "problem", "problems", "trouble", "issue", "issues", "condition",
     "safe", "benefits", "when", "while", "so", "that", "this", "all", "being", "rid", "stop",
     "prevent", "ease", "soothe", "calm", "disease", "disorder", "syndrome", "illness", "up",
-    "out", "down", "off", "away", "go", "going", "wont",
+    "out", "down", "off", "away", "go", "going", "wont", "anti", "against", "health",
+    "healthy",
 };
 
 // Endings of words that describe; not "-ic", whose words name kinds of their own ("allergic"
@@ -47,7 +48,7 @@ constexpr std::string_view tyingWords[] = {"at", "in", "of", "on", "with", "from
 
 constexpr std::string_view modifiers[] = {
     // how bad
-    "bad", "severe", "mild", "slight", "terrible", "awful", "horrible", "nasty", "really",
+    "too", "quite", "rather", "bad", "severe", "mild", "slight", "terrible", "awful", "horrible", "nasty", "really",
     "very", "extreme", "constant", "persistent", "chronic", "acute", "recurring", "frequent",
     "occasional", "sudden", "little", "minor", "serious", "sharp", "dull", "throbbing",
     "pounding", "splitting", "stabbing", "heavy", "irregular", "lingering",
@@ -72,7 +73,7 @@ constexpr std::string_view modifiers[] = {
 
 constexpr std::string_view conditionWords[] = {
     "pain", "ache", "hurt", "sore", "painful", "aching", "infection", "inflammation",
-    "swelling",
+    "swelling", "bloating", "itching",
 };
 
 constexpr std::string_view placeWords[] = {
