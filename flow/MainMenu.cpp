@@ -3,7 +3,6 @@
 #include "console/display/Cp437.h"
 #include "finders/Finders.h"
 #include "kit/Frame.h"
-#include "kit/Pause.h"
 #include "kit/PrintAt.h"
 
 namespace thymewise {
@@ -27,10 +26,24 @@ void drawMenu(Console& console) {
     printLineAt(console, 13, 30, "Press <ESC> to Exit");
 }
 
+// A key for each finder, as the screen names them, and Esc.
+std::vector<KeyOffer> menuKeys() {
+    std::vector<KeyOffer> offers;
+    for (const Finder* finder : finders()) {
+        const char key = finder->menuKey;
+        offers.push_back(
+            KeyOffer::button(std::string(1, key) + " " + std::string(finder->menuName),
+                             {Key::character(static_cast<unsigned char>(key - 'A' + 'a'))}));
+    }
+    offers.push_back(KeyOffer::button("Esc Exit", {keys::escape}));
+    return offers;
+}
+
 }  // namespace
 
 ScreenId showMainMenu(Console& console) {
     drawMenu(console);
+    console.offerKeys(menuKeys());
     for (;;) {
         Key key = console.waitForKey();
         for (const Finder* finder : finders()) {

@@ -15,6 +15,18 @@ void refuse(Console& console) {
 
 }  // namespace
 
+std::vector<KeyOffer> numberPadKeys() {
+    std::vector<KeyOffer> pad;
+    for (char digit : std::string_view("789456123"))
+        pad.push_back(KeyOffer::button(std::string(1, digit), {Key::character(digit)}));
+    pad.push_back(KeyOffer::button("Esc", {keys::escape}));
+    pad.push_back(KeyOffer::button("0", {Key::character('0')}));
+    pad.push_back(KeyOffer::button("\u232b", {keys::backspace}, "Backspace"));
+    pad.push_back(KeyOffer::button(".", {Key::character('.')}, "Point"));
+    pad.push_back(KeyOffer::button("Enter", {keys::enter}));
+    return pad;
+}
+
 float promptForNumber(Console& console, int row, int column, std::string_view prompt,
                       float maximum) {
     for (;;) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "console/Console.h"
 
@@ -10,6 +11,10 @@ namespace thymewise {
 // range gets a beep, its answer blanked, and the question again from the same cell.
 float promptForNumber(Console& console, int row, int column, std::string_view prompt,
                       float maximum);
+
+// A number pad's keys for a pointer or a finger, row by row: the digits, Esc (which
+// erases the answer) and Backspace, the point, and Enter.
+std::vector<KeyOffer> numberPadKeys();
 
 // As promptForNumber, but a value that is not a whole number is refused in the same way.
 int promptForChoice(Console& console, int row, int column, std::string_view prompt, int maximum);
