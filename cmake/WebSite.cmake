@@ -8,10 +8,22 @@ set(THYMEWISE_SITE ${PROJECT_BINARY_DIR}/site)
 set(web_source ${PROJECT_SOURCE_DIR}/console/web)
 set(web_page ${web_source}/page.js)
 
+# Asyncify instruments only the functions that may be on the stack while the program waits,
+# named here: left to itself it takes every function that may throw or calls through a
+# pointer for one (the look-up's, the strings'), which costs a sixth of the WebAssembly
+# gzipped. A function that waits for a key must match one of these, or the page breaks
+# (and its tests fail); the screens are show*, the pages' finders' wrappers *PageOf.
+set(waiting_functions main dynCall_* *run\(\) thymewise::runScreenLoop* *showPlace*
+  thymewise::show* *PageOf* thymewise::waitForAnyKey* thymewise::promptFor*
+  thymewise::Console::* thymewise::WebTerminal::* thymewise::webPage::*)
+list(TRANSFORM waiting_functions PREPEND "'")
+list(TRANSFORM waiting_functions APPEND "'")
+list(JOIN waiting_functions "," waiting_functions)
+
 set_target_properties(thymewise PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${THYMEWISE_SITE} SUFFIX .js
   LINK_DEPENDS ${web_page})
-target_link_options(thymewise PRIVATE -fexceptions -sASYNCIFY -sSINGLE_FILE -sENVIRONMENT=web
-  -sMALLOC=emmalloc -sFILESYSTEM=0 --pre-js ${web_page})
+target_link_options(thymewise PRIVATE -fexceptions -sASYNCIFY "-sASYNCIFY_ONLY=[${waiting_functions}]"
+  -sSINGLE_FILE -sENVIRONMENT=web -sMALLOC=emmalloc -sFILESYSTEM=0 --pre-js ${web_page})
 
 # The page says the program's notice (THYMEWISE_NOTICE), and its version.
 configure_file(${web_source}/index.html.in ${THYMEWISE_SITE}/index.html @ONLY)

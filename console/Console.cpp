@@ -11,7 +11,17 @@ namespace thymewise {
 void Console::clearScreen() {
     display_.clear();
     lastAnswer_.reset();
-    controls_.keys.clear();
+    if (!controls_.keys.empty()) offerKeys({});
+}
+
+void Console::offerKeys(std::vector<KeyOffer> keys) {
+    controls_.keys = std::move(keys);
+    ++controls_.changes;
+}
+
+void Console::showAddress(std::vector<std::string> address) {
+    controls_.address = std::move(address);
+    ++controls_.changes;
 }
 
 void Console::locate(int row, int column) { display_.locate(row, column); }
@@ -41,7 +51,7 @@ float Console::inputNumber(std::string_view prompt) {
     for (;;) {
         printText(prompt);
         printText("? ");
-        std::string typed = readLine(std::string(prompt) + "?");
+        std::string typed = readLine(prompt);
         display_.newline();
         NumberReading reading = readNumber(typed);
         if (reading.status == NumberStatus::Ok) return reading.value;
@@ -66,22 +76,29 @@ namespace {
 // offered to the terminal, until it ends in any way (an address opened, too).
 class TypingLine {
 public:
-    TypingLine(Display& display, std::optional<Answering>& answering, std::string question)
-        : display_(display), view_(display), answering_(answering) {
+    TypingLine(Display& display, ScreenControls& controls, std::string_view prompt)
+        : display_(display), view_(display), controls_(controls) {
         const TypedCells start = view_.cells();
-        answering_ = Answering{std::move(question), "", start.start / Display::columns + 1,
-                               start.start % Display::columns + 1};
+        controls_.answering = Answering{prompt, "", start.start / Display::columns + 1,
+                                        start.start % Display::columns + 1};
+        ++controls_.changes;
     }
     ~TypingLine() {
         display_.showCursor(false);
-        answering_.reset();
+        end();
     }
     TypingLine(const TypingLine&) = delete;
     TypingLine& operator=(const TypingLine&) = delete;
 
     void show() {
         view_.show(editor);
-        answering_->typed = editor.text();
+        if (controls_.answering) controls_.answering->typed = editor.text();
+        ++controls_.changes;
+    }
+    void end() {
+        if (!controls_.answering) return;
+        controls_.answering.reset();
+        ++controls_.changes;
     }
 
     LineEditor editor;
@@ -90,13 +107,13 @@ public:
 private:
     Display& display_;
     LineView view_;
-    std::optional<Answering>& answering_;
+    ScreenControls& controls_;
 };
 
 }  // namespace
 
-std::string Console::readLine(std::string_view question) {
-    TypingLine line(display_, controls_.answering, std::string(question));
+std::string Console::readLine(std::string_view prompt) {
+    TypingLine line(display_, controls_, prompt);
     for (;;) {
         display_.showCursor(true, line.editor.inserting());
         EditResult result = line.editor.apply(waitForAnyKey());
@@ -104,7 +121,7 @@ std::string Console::readLine(std::string_view question) {
         if (result == EditResult::Bell) beep();
         if (result == EditResult::Done || result == EditResult::Break) {
             display_.showCursor(false);
-            controls_.answering.reset();
+            line.end();
             line.view().placeCursorAtEnd(line.editor);
             if (result == EditResult::Break) breakOut();
             lastAnswer_ = line.view().cells();

@@ -31,9 +31,9 @@ public:
     void beep();
 
     // The keys this screen offers to a pointer or a finger, until the screen is cleared.
-    void offerKeys(std::vector<KeyOffer> keys) { controls_.keys = std::move(keys); }
+    void offerKeys(std::vector<KeyOffer> keys);
     // The address of the screen shown, after those of the screens above it; empty for none.
-    void showAddress(std::vector<std::string> address) { controls_.address = std::move(address); }
+    void showAddress(std::vector<std::string> address);
     // The address the user opened and the program has not gone to yet, if any.
     std::optional<std::string> takeOpenedAddress() { return terminal_.takeAddress(); }
 
@@ -59,7 +59,7 @@ public:
     const Display& display() const { return display_; }
 
 private:
-    std::string readLine(std::string_view question);
+    std::string readLine(std::string_view prompt);
     std::optional<Key> takeKey();  // Ctrl-Break too
     Key waitForAnyKey();           // Ctrl-Break too
     bool windowFits();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/keys/Key.h"
@@ -9,33 +14,43 @@
 namespace thymewise {
 
 // A key a screen offers to a pointer or a finger: a button beside the display, or a place
-// on it (an entry of a list), and the keys it types, in turn, as the keyboard would.
+// on it (an entry of a list), and the keys it types, in turn, as the keyboard would. Its
+// texts are the program's constants.
 struct KeyOffer {
-    std::string label;  // as the button shows it, UTF-8: "H", "Continue", "7"
-    std::string name;   // what it does, when the label alone does not say: "Herbs"
-    std::vector<Key> keys;
+    static constexpr std::size_t maxKeys = 6;
+
+    std::string_view label;  // as the button shows it, UTF-8: "Herbs", "Continue", "7"
+    std::string_view name;   // what it does, where the label is a sign: "Backspace"
+    std::array<Key, maxKeys> keys{};
+    std::size_t keyCount = 0;
     // A place on the display (1-based) rather than a button: its row, first column and
     // number of cells.
     int row = 0;
     int column = 0;
     int width = 0;
 
-    static KeyOffer button(std::string label, std::vector<Key> keys, std::string name = {}) {
-        return {std::move(label), std::move(name), std::move(keys), 0, 0, 0};
+    static constexpr KeyOffer button(std::string_view label, Key key, std::string_view name = {}) {
+        KeyOffer offer{label, name, {}, 0, 0, 0, 0};
+        offer.add(key);
+        return offer;
     }
-    static KeyOffer place(int row, int column, int width, std::string label,
-                          std::vector<Key> keys) {
-        return {std::move(label), {}, std::move(keys), row, column, width};
+    static KeyOffer place(int row, int column, int width, std::string_view label) {
+        return {label, {}, {}, 0, row, column, width};
+    }
+    // A key more to type; beyond maxKeys, none.
+    constexpr void add(Key key) {
+        if (keyCount < maxKeys) keys[keyCount++] = key;
     }
 
     bool onDisplay() const { return row != 0; }
+    std::span<const Key> typed() const { return {keys.data(), keyCount}; }
     friend bool operator==(const KeyOffer&, const KeyOffer&) = default;
 };
 
-// The line being typed at a number prompt: its question, what is typed (code page 437)
-// and the cell where typing began.
+// The line being typed at a number prompt: its prompt, what is typed (code page 437) and
+// the cell where typing began.
 struct Answering {
-    std::string question;
+    std::string_view prompt;
     std::string typed;
     int row = 0;
     int column = 0;
@@ -50,7 +65,8 @@ struct ScreenControls {
     // The address of the screen shown, after those of the screens above it (the menu, then
     // a list, then its page); empty for a screen that has none.
     std::vector<std::string> address;
-    friend bool operator==(const ScreenControls&, const ScreenControls&) = default;
+    // Counts the changes to the above, so that a terminal can tell whether it has shown them.
+    std::uint64_t changes = 0;
 };
 
 }  // namespace thymewise

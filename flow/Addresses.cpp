@@ -1,7 +1,5 @@
 #include "flow/Addresses.h"
 
-#include <charconv>
-
 #include "finders/Finders.h"
 
 namespace thymewise {
@@ -18,13 +16,14 @@ const Finder* finderOf(ScreenId listScreen) {
 
 std::string listAddress(const Finder& finder) { return std::string(finder.word) + "s"; }
 
-// The entry a page's address names, or 0.
-int entryNumber(const Finder& finder, std::string_view text) {
+// The entry a page's address names, by its digits alone, or 0.
+int entryNumber(const Finder& finder, std::string_view digits) {
     int number = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || number < 1 || number >= finder.exitNumber) return 0;
-    return number;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9' || number >= finder.exitNumber) return 0;
+        number = number * 10 + (digit - '0');
+    }
+    return number < finder.exitNumber ? number : 0;
 }
 
 }  // namespace

@@ -26,16 +26,14 @@ void drawMenu(Console& console) {
     printLineAt(console, 13, 30, "Press <ESC> to Exit");
 }
 
-// A key for each finder, as the screen names them, and Esc.
+// A key for each finder, named as the screen names what it opens, and Esc.
 std::vector<KeyOffer> menuKeys() {
     std::vector<KeyOffer> offers;
     for (const Finder* finder : finders()) {
-        const char key = finder->menuKey;
-        offers.push_back(
-            KeyOffer::button(std::string(1, key) + " " + std::string(finder->menuName),
-                             {Key::character(static_cast<unsigned char>(key - 'A' + 'a'))}));
+        const auto lower = static_cast<unsigned char>(finder->menuKey - 'A' + 'a');
+        offers.push_back(KeyOffer::button(finder->menuName, Key::character(lower)));
     }
-    offers.push_back(KeyOffer::button("Esc Exit", {keys::escape}));
+    offers.push_back(KeyOffer::button("Exit", keys::escape));
     return offers;
 }
 

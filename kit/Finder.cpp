@@ -17,23 +17,22 @@ std::vector<ListItem> finderListItems(const Finder& finder) {
 
 // Each item as a place on the screen that types what choosing it by the keyboard would:
 // Esc (which erases any answer begun), its number and Enter.
-std::vector<KeyOffer> itemPlaces(const ListLayout& layout, std::span<const ListItem> items,
-                                 const NumberedList& list) {
-    std::vector<KeyOffer> places;
+[[gnu::noinline]] void offerItems(Console& console, const ListLayout& layout,
+                                  std::span<const ListItem> items, const NumberedList& list) {
+    std::vector<KeyOffer> offers(numberPadKeys().begin(), numberPadKeys().end());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ListPlace& place = list.places[i];
-        const std::string number = std::to_string(items[i].number);
-        std::vector<Key> typed = {keys::escape};
-        for (char digit : number)
-            typed.push_back(Key::character(static_cast<unsigned char>(digit)));
-        typed.push_back(keys::enter);
         const std::string_view label = items[i].label;
-        places.push_back(KeyOffer::place(
-            layout.firstRow + place.line, layout.firstColumn + place.offset, place.length,
-            number + "." + std::string(label.substr(0, label.find_last_not_of(' ') + 1)),
-            std::move(typed)));
+        KeyOffer offer = KeyOffer::place(layout.firstRow + place.line,
+                                         layout.firstColumn + place.offset, place.length,
+                                         label.substr(0, label.find_last_not_of(' ') + 1));
+        offer.add(keys::escape);
+        for (char digit : std::to_string(items[i].number))
+            offer.add(Key::character(static_cast<unsigned char>(digit)));
+        offer.add(keys::enter);
+        offers.push_back(offer);
     }
-    return places;
+    console.offerKeys(std::move(offers));
 }
 
 }  // namespace
@@ -48,9 +47,7 @@ Place showFinderList(Console& console, const Finder& finder) {
     const std::vector<ListItem> items = finderListItems(finder);
     const NumberedList list = layOutNumberedList(items, layout.linesPerColumn, layout.columnWidth);
     finder.drawList(console, list.lines);
-    std::vector<KeyOffer> offers = numberPadKeys();
-    for (KeyOffer& place : itemPlaces(layout, items, list)) offers.push_back(std::move(place));
-    console.offerKeys(std::move(offers));
+    offerItems(console, layout, items, list);
     int choice = promptForChoice(console, layout.promptRow, layout.promptColumn, layout.prompt,
                                  finder.exitNumber);
     if (choice == finder.exitNumber) return {ScreenId::MainMenu};

@@ -15,15 +15,24 @@ void refuse(Console& console) {
 
 }  // namespace
 
-std::vector<KeyOffer> numberPadKeys() {
-    std::vector<KeyOffer> pad;
-    for (char digit : std::string_view("789456123"))
-        pad.push_back(KeyOffer::button(std::string(1, digit), {Key::character(digit)}));
-    pad.push_back(KeyOffer::button("Esc", {keys::escape}));
-    pad.push_back(KeyOffer::button("0", {Key::character('0')}));
-    pad.push_back(KeyOffer::button("\u232b", {keys::backspace}, "Backspace"));
-    pad.push_back(KeyOffer::button(".", {Key::character('.')}, "Point"));
-    pad.push_back(KeyOffer::button("Enter", {keys::enter}));
+std::span<const KeyOffer> numberPadKeys() {
+    using digit = Key;
+    static constexpr KeyOffer pad[] = {
+        KeyOffer::button("7", digit::character('7')),
+        KeyOffer::button("8", digit::character('8')),
+        KeyOffer::button("9", digit::character('9')),
+        KeyOffer::button("4", digit::character('4')),
+        KeyOffer::button("5", digit::character('5')),
+        KeyOffer::button("6", digit::character('6')),
+        KeyOffer::button("1", digit::character('1')),
+        KeyOffer::button("2", digit::character('2')),
+        KeyOffer::button("3", digit::character('3')),
+        KeyOffer::button("Esc", keys::escape),
+        KeyOffer::button("0", digit::character('0')),
+        KeyOffer::button("\u232b", keys::backspace, "Backspace"),
+        KeyOffer::button(".", digit::character('.'), "Point"),
+        KeyOffer::button("Enter", keys::enter),
+    };
     return pad;
 }
 

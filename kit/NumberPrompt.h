@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
+#include <span>
 
 #include "console/Console.h"
 
@@ -14,7 +14,7 @@ float promptForNumber(Console& console, int row, int column, std::string_view pr
 
 // A number pad's keys for a pointer or a finger, row by row: the digits, Esc (which
 // erases the answer) and Backspace, the point, and Enter.
-std::vector<KeyOffer> numberPadKeys();
+std::span<const KeyOffer> numberPadKeys();
 
 // As promptForNumber, but a value that is not a whole number is refused in the same way.
 int promptForChoice(Console& console, int row, int column, std::string_view prompt, int maximum);

@@ -61,7 +61,7 @@ TEST(Finders, EachListOffersANumberPadAndEveryItemWhereItStands) {
             if (offer.onDisplay())
                 places.push_back(offer);
             else
-                pad += offer.label + " ";
+                pad += std::string(offer.label) + " ";
         }
         EXPECT_EQ(pad, "7 8 9 4 5 6 1 2 3 Esc 0 \u232b . Enter ");
         ASSERT_EQ(places.size(), static_cast<std::size_t>(finder->exitNumber));
@@ -70,12 +70,13 @@ TEST(Finders, EachListOffersANumberPadAndEveryItemWhereItStands) {
             const int number = static_cast<int>(i) + 1;
             const std::string cells = list.display.rowText(place.row).substr(
                 static_cast<std::size_t>(place.column - 1), static_cast<std::size_t>(place.width));
-            EXPECT_EQ(cells.substr(cells.find_first_not_of(' ')), place.label) << number;
-            EXPECT_TRUE(place.label.starts_with(std::to_string(number) + ".")) << place.label;
+            EXPECT_EQ(cells.substr(cells.find_first_not_of(' ')),
+                      std::to_string(number) + "." + std::string(place.label));
             std::vector<Key> typed = {keys::escape};
             for (char digit : std::to_string(number)) typed.push_back(Key::character(digit));
             typed.push_back(keys::enter);
-            EXPECT_EQ(place.keys, typed) << number;
+            EXPECT_EQ(std::vector<Key>(place.typed().begin(), place.typed().end()), typed)
+                << number;
         }
     }
 }
@@ -84,13 +85,15 @@ TEST(Finders, EachListOffersANumberPadAndEveryItemWhereItStands) {
 TEST(Finders, AnItemsKeysChooseIt) {
     for (const Finder* finder : finders()) {
         const ListShown list(*finder);
+        std::vector<KeyOffer> places;
+        for (const KeyOffer& offer : list.controls.keys)
+            if (offer.onDisplay()) places.push_back(offer);
         for (const int number : {1, 12, finder->exitNumber - 1, finder->exitNumber}) {
             ScriptedTerminal terminal;
             Console console(terminal);
             terminal.type("9");
-            for (const KeyOffer& offer : list.controls.keys)
-                if (offer.onDisplay() && offer.label.starts_with(std::to_string(number) + "."))
-                    for (const Key& key : offer.keys) terminal.type(key);
+            for (const Key& key : places[static_cast<std::size_t>(number - 1)].typed())
+                terminal.type(key);
             const Place chosen = number == finder->exitNumber ? Place{ScreenId::MainMenu}
                                                               : Place{finder->listScreen, number};
             EXPECT_EQ(showFinderList(console, *finder), chosen) << finder->word << number;
@@ -106,8 +109,8 @@ TEST(Finders, TheAnswerAtEachListIsWhatIsTypedAndNothingElse) {
         const Finder* finder;
         Answering typed;
     } cases[] = {
-        {&ailmentFinder, {"What Is Your Ailment ?", "12", 22, 53}},
-        {&herbFinder, {"  Your Selection  ?", "12", 22, 51}},
+        {&ailmentFinder, {"What Is Your Ailment ", "12", 22, 53}},
+        {&herbFinder, {"  Your Selection  ", "12", 22, 51}},
     };
     for (const auto& [finder, typed] : cases) {
         SCOPED_TRACE(finder->word);

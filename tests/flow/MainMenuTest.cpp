@@ -42,14 +42,14 @@ TEST_F(MainMenuTest, OffersAKeyForEachFinderAndEsc) {
     const struct {
         const char* label;
         ScreenId next;
-    } expected[] = {{"A Ailments", ScreenId::AilmentList},
-                    {"H Herbs", ScreenId::HerbList},
-                    {"Esc Exit", ScreenId::Quit}};
+    } expected[] = {{"Ailments", ScreenId::AilmentList},
+                    {"Herbs", ScreenId::HerbList},
+                    {"Exit", ScreenId::Quit}};
     ASSERT_EQ(offers.size(), std::size(expected));
     for (std::size_t i = 0; i < offers.size(); ++i) {
         EXPECT_EQ(offers[i].label, expected[i].label);
         EXPECT_FALSE(offers[i].onDisplay());
-        for (const Key& key : offers[i].keys) terminal.type(key);
+        for (const Key& key : offers[i].typed()) terminal.type(key);
         EXPECT_EQ(showMainMenu(console), expected[i].next) << expected[i].label;
     }
 }
