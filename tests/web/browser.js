@@ -8,7 +8,15 @@ const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
 
-const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
+// The chromium found on PATH, unless CHROMIUM names another.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(folder, 'chromium');
+    if (folder && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM to its path)');
+}
 
 // The context's options beside the window's size: a phone is {hasTouch, isMobile, ...}.
 async function launch(viewport = { width: 1024, height: 640 }, options = {}) {
@@ -19,7 +27,7 @@ async function launch(viewport = { width: 1024, height: 640 }, options = {}) {
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath, headless: true, args, viewport, ...options,
+    executablePath: chromiumPath(), headless: true, args, viewport, ...options,
   });
   const close = async () => {
     await context.close();
@@ -119,6 +127,37 @@ function longPaste(size, ailment) {
   return '\n'.repeat(size - length) + parts.join('') + end;
 }
 
+// Before any script of the page: the layout shifts it makes, summed as Lighthouse sums them
+// (those not after an input), in window.shifts.
+function recordShifts() {
+  window.shifts = 0;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.shifts += entry.value;
+  }).observe({ type: 'layout-shift', buffered: true });
+}
+
+// Where on the page the middle of a cell of the grid is (1-based row and column).
+async function cellPoint(page, row, column) {
+  const box = await page.locator('#rows').boundingBox();
+  return { x: box.x + (column - 0.5) * box.width / 80, y: box.y + (row - 0.5) * box.height / 25 };
+}
+
+// The on-screen keys the page shows now, by their labels, in order.
+const keysShown = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#keys button'))
+  .filter((button) => button.checkVisibility({ visibilityProperty: true }))
+  .map((button) => button.dataset.label));
+
+// Every rule axe-core has, of every tag, run on the page as it stands: the violations, one
+// line each with the elements they are on, empty when there are none.
+async function axeViolations(page) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  return page.evaluate(async () => {
+    const rules = window.axe.getRules().map((rule) => rule.ruleId);
+    const { violations } = await window.axe.run(document, { runOnly: { type: 'rule', values: rules } });
+    return violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+  });
+}
+
 // The screens the other tests hold, from the tool that prints them.
 function loadScreens(tool) {
   return JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
@@ -139,5 +178,6 @@ function run(main) {
 }
 
 module.exports = {
-  launch, loadScreens, longPaste, pageRows, paste, rowDifferences, run, serve, step, waitForScreen,
+  axeViolations, cellPoint, chromiumPath, keysShown, launch, loadScreens, longPaste, pageRows, paste,
+  recordShifts, rowDifferences, run, serve, step, waitForScreen,
 };
