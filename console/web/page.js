@@ -266,24 +266,28 @@ var thymewisePage = (function () {
   }
 
   // A tap, or a click of the mouse: on a place offered, its keys. A mouse's click anywhere
-  // else is no key (it may be choosing text to copy); a tap goes on at a pause, and at a
-  // number prompt brings up the phone's own number pad.
+  // else is no key (it may be choosing text to copy). A tap anywhere on the page but its
+  // controls goes on at a pause, and on the grid at a number prompt brings up the phone's
+  // own number pad. One listener decides, before any key it gives is taken.
   function tapped(event) {
     return event.pointerType ? event.pointerType !== 'mouse' : touch();
   }
-  screen.addEventListener('click', function (event) {
+  byId('view').addEventListener('click', function (event) {
+    if (event.target.closest('button, a, input')) return;
+    var onGrid = screen.contains(event.target);
     var cell = cellOf(event);
-    var place = placeAt(cell.row, cell.column);
-    if (place && document.getSelection().isCollapsed) pressOffered(place.keys);
-    else if (tapped(event) && asking) answer.focus();
+    var place = onGrid ? placeAt(cell.row, cell.column) : null;
+    if (place) {
+      if (document.getSelection().isCollapsed) pressOffered(place.keys);
+    } else if (tapped(event) && pausing()) {
+      pressOffered(offers.buttons[0].keys);
+    } else if (tapped(event) && onGrid && asking) {
+      answer.focus();
+    }
   });
   screen.addEventListener('mousemove', function (event) {
     var cell = cellOf(event);
     grid.classList.toggle('pointing', !!placeAt(cell.row, cell.column));
-  });
-  byId('view').addEventListener('click', function (event) {
-    if (!tapped(event) || !pausing() || event.target.closest('button, a, input')) return;
-    pressOffered(offers.buttons[0].keys);
   });
 
   // ---- Addresses ----

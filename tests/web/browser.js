@@ -148,13 +148,19 @@ const keysShown = (page) => page.evaluate(() => Array.from(document.querySelecto
   .map((button) => button.dataset.label));
 
 // Every rule axe-core has, of every tag, run on the page as it stands: the violations, one
-// line each with the elements they are on, empty when there are none.
+// line each with the elements they are on, empty when there are none. axe comes in as the
+// test's own script, which the page's content security policy does not govern.
 async function axeViolations(page) {
-  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  if (!(await page.evaluate(() => !!window.axe)))
+    await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
   return page.evaluate(async () => {
+    // A flash of the bell's, which passes, is let pass first.
+    await Promise.all(document.getAnimations().filter((animation) =>
+      animation.effect.getTiming().iterations !== Infinity).map((animation) => animation.finished));
     const rules = window.axe.getRules().map((rule) => rule.ruleId);
     const { violations } = await window.axe.run(document, { runOnly: { type: 'rule', values: rules } });
-    return violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+    const why = (node) => node.any.concat(node.all, node.none).map((check) => check.message).join('; ');
+    return violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')}): ${why(v.nodes[0])}`);
   });
 }
 
