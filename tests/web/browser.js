@@ -79,21 +79,30 @@ const contentTypes = {
 
 // The site's folder served by a plain static web server on this machine, on a port of its
 // choosing, under a folder of the server (`under`, such as '/herbs/'); url is the site's
-// address. close() ends it, and every connection open.
+// address. replace(name, bytes) serves other bytes for a file, as a site half updated would;
+// silence() makes it take every request and answer none, as a network that connects but
+// never answers. close() ends it, and every connection open.
 function serve(folder, under) {
+  const replaced = new Map();
+  let silent = false;
   const server = http.createServer((request, response) => {
+    if (silent) return;
     const local = decodeURIComponent(request.url.split('?')[0]);
     if (!local.startsWith(under)) { response.writeHead(404); response.end(); return; }
     let name = path.join(folder, path.normalize(`/${local.slice(under.length)}`));
     if (local.endsWith('/')) name = path.join(name, 'index.html');
-    fs.readFile(name, (error, bytes) => {
+    const answer = (error, bytes) => {
       if (error) { response.writeHead(404); response.end(); return; }
       response.writeHead(200, { 'Content-Type': contentTypes[path.extname(name)] || 'application/octet-stream' });
       response.end(bytes);
-    });
+    };
+    if (replaced.has(path.basename(name))) answer(null, replaced.get(path.basename(name)));
+    else fs.readFile(name, answer);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}${under}`,
+    replace: (name, bytes) => replaced.set(name, bytes),
+    silence: () => { silent = true; },
     close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); }),
   })));
 }
