@@ -144,12 +144,13 @@ clean:
 
 # The program measured in a terminal beside dialog and whiptail, and microbenchmarks of its
 # hot pieces (docs/performance.md). BENCH_ARGS go to terminal_bench, MICRO_ARGS to micro_bench.
-# The web page's figures come last, from headless Chromium (WEB_RUNS runs).
+# The web page's figures come last, from headless Chromium (WEB_RUNS runs), then Lighthouse's
+# scores (LIGHTHOUSE_RUNS runs a form).
 .PHONY: bench
 bench: deps web
 	$(call install,libbenchmark-dev dialog whiptail chromium)
 	@BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) JOBS=$(JOBS) BENCH_ARGS="$(BENCH_ARGS)" \
-	  MICRO_ARGS="$(MICRO_ARGS)" WEB_RUNS="$(WEB_RUNS)" bash bench/run.sh
+	  MICRO_ARGS="$(MICRO_ARGS)" WEB_RUNS="$(WEB_RUNS)" LIGHTHOUSE_RUNS="$(LIGHTHOUSE_RUNS)" bash bench/run.sh
 
 # The Windows console program, cross-built with mingw-w64: $(WINDOWS_BUILD)/thymewise.exe and
 # the zip beside it. `make windows-test` runs the shared code's tests and the program through

@@ -232,8 +232,10 @@ var thymewisePage = (function () {
     });
     if (same) return;
     var keys = byId('keys');
-    // Keys of one sign each are a pad, in rows of three; words, one a row.
-    keys.classList.toggle('pad', buttons.some(function (offer) { return [...offer.label].length === 1; }));
+    // Keys of one sign each are a pad, in rows of three, the last key filling its row; words,
+    // one a row.
+    var pad = buttons.some(function (offer) { return [...offer.label].length === 1; });
+    keys.classList.toggle('pad', pad);
     var hadFocus = keys.contains(document.activeElement);
     keys.replaceChildren.apply(keys, buttons.map(function (offer) {
       var button = document.createElement('button');
@@ -245,6 +247,7 @@ var thymewisePage = (function () {
       button.addEventListener('click', function () { pressOffered(offer.keys); });
       return button;
     }));
+    if (pad && keys.lastChild) keys.lastChild.style.gridColumn = 'span ' + (3 - (buttons.length - 1) % 3);
     if (hadFocus && keys.firstChild) keys.firstChild.focus({ preventScroll: true });
   }
 

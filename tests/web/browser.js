@@ -6,6 +6,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 
 // The chromium found on PATH, unless CHROMIUM names another.
@@ -81,8 +82,9 @@ const contentTypes = {
 // choosing, under a folder of the server (`under`, such as '/herbs/'); url is the site's
 // address. replace(name, bytes) serves other bytes for a file, as a site half updated would;
 // silence() makes it take every request and answer none, as a network that connects but
-// never answers. close() ends it, and every connection open.
-function serve(folder, under) {
+// never answers. close() ends it, and every connection open. With gzip, files go gzipped to
+// a browser that takes them so, as a static host sends them.
+function serve(folder, under, { gzip = false } = {}) {
   const replaced = new Map();
   let silent = false;
   const server = http.createServer((request, response) => {
@@ -93,7 +95,12 @@ function serve(folder, under) {
     if (local.endsWith('/')) name = path.join(name, 'index.html');
     const answer = (error, bytes) => {
       if (error) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': contentTypes[path.extname(name)] || 'application/octet-stream' });
+      const headers = { 'Content-Type': contentTypes[path.extname(name)] || 'application/octet-stream' };
+      if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        headers['Content-Encoding'] = 'gzip';
+        bytes = zlib.gzipSync(bytes, { level: 9 });
+      }
+      response.writeHead(200, headers);
       response.end(bytes);
     };
     if (replaced.has(path.basename(name))) answer(null, replaced.get(path.basename(name)));
