@@ -23,9 +23,9 @@ std::vector<ListItem> finderListItems(const Finder& finder) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ListPlace& place = list.places[i];
         const std::string_view label = items[i].label;
-        KeyOffer offer = KeyOffer::place(layout.firstRow + place.line,
-                                         layout.firstColumn + place.offset, place.length,
-                                         label.substr(0, label.find_last_not_of(' ') + 1));
+        KeyOffer offer =
+            KeyOffer::place(layout.firstRow + place.line, layout.firstColumn + place.offset,
+                            place.length, label.substr(0, label.find_last_not_of(' ') + 1));
         offer.add(keys::escape);
         for (char digit : std::to_string(items[i].number))
             offer.add(Key::character(static_cast<unsigned char>(digit)));

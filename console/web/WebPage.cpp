@@ -11,17 +11,16 @@ EM_JS(int, takePageKey, (char* key, char* code, int size),
 EM_JS(int, takePageAddress, (char* address, int size),
       { return thymewisePage.takeAddress(address, size); });
 EM_JS(void, showPage,
-      (const char* rows, int cursorRow, int cursorColumn, int cursor, int newControls), {
-          thymewisePage.show(UTF8ToString(rows), cursorRow, cursorColumn, cursor, newControls);
-      });
+      (const char* rows, int cursorRow, int cursorColumn, int cursor, int newControls),
+      { thymewisePage.show(UTF8ToString(rows), cursorRow, cursorColumn, cursor, newControls); });
 EM_JS(void, beginPageControls, (), { thymewisePage.controls.begin(); });
 EM_JS(void, offerPageKey,
       (const char* label, int labelSize, const char* name, int nameSize, const int* keys,
        int keyCount, int row, int column, int width),
       {
-          thymewisePage.controls.offer(UTF8ToString(label, labelSize), UTF8ToString(name, nameSize),
-                                       Array.from(HEAP32.subarray(keys >> 2, (keys >> 2) + keyCount)),
-                                       row, column, width);
+          thymewisePage.controls.offer(
+              UTF8ToString(label, labelSize), UTF8ToString(name, nameSize),
+              Array.from(HEAP32.subarray(keys >> 2, (keys >> 2) + keyCount)), row, column, width);
       });
 EM_JS(void, askOnPage, (const char* prompt, const char* typed, int row, int column),
       { thymewisePage.controls.ask(UTF8ToString(prompt), UTF8ToString(typed), row, column); });
@@ -40,7 +39,9 @@ namespace {
 enum Modifier { ctrlBit = 1, altBit = 2, shiftBit = 4, altGraphBit = 8, offeredBit = 16 };
 
 // A key offered as one number for the page to keep: its value, then its kind in two bits.
-int keyNumber(const Key& key) { return static_cast<int>(key.value << 2) | static_cast<int>(key.kind); }
+int keyNumber(const Key& key) {
+    return static_cast<int>(key.value << 2) | static_cast<int>(key.kind);
+}
 Key keyOfNumber(int number) {
     return {static_cast<Key::Kind>(number & 3), static_cast<char32_t>(number >> 2)};
 }
@@ -63,8 +64,8 @@ void offerKey(const KeyOffer& offer) {
     std::array<int, KeyOffer::maxKeys> keys{};
     for (std::size_t i = 0; i < offer.keyCount; ++i) keys[i] = keyNumber(offer.keys[i]);
     offerPageKey(offer.label.data(), static_cast<int>(offer.label.size()), offer.name.data(),
-                 static_cast<int>(offer.name.size()), keys.data(),
-                 static_cast<int>(offer.keyCount), offer.row, offer.column, offer.width);
+                 static_cast<int>(offer.name.size()), keys.data(), static_cast<int>(offer.keyCount),
+                 offer.row, offer.column, offer.width);
 }
 
 void askFor(const std::string& prompt, const std::string& typed, int row, int column) {
@@ -91,8 +92,7 @@ std::optional<PressedKey> takeKey() {
 
 std::optional<std::string> takeAddress() {
     std::array<char, 1024> address{};  // longer ones the page drops
-    if (takePageAddress(address.data(), static_cast<int>(address.size())) < 0)
-        return std::nullopt;
+    if (takePageAddress(address.data(), static_cast<int>(address.size())) < 0) return std::nullopt;
     return std::string(address.data());
 }
 

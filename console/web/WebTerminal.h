@@ -11,11 +11,11 @@ namespace thymewise {
 
 // The terminal of a web page: the display drawn as the page's grid of text, keys from the
 // page's keyboard events, and what a screen offers beside it (keys to tap, the answer
-// being typed, its address) given to the page, which gives back the addresses opened. The grid always holds the whole display, scaled to the window.
-// Waiting for a key gives the page back its thread until one comes; while keys wait (a long
-// paste), reading them gives it a turn every turnInterval, showing the display as it stands,
-// so that the page goes on painting. Giving the terminal back is the page saying that the
-// program has ended.
+// being typed, its address) given to the page, which gives back the addresses opened. The grid
+// always holds the whole display, scaled to the window. Waiting for a key gives the page back its
+// thread until one comes; while keys wait (a long paste), reading them gives it a turn every
+// turnInterval, showing the display as it stands, so that the page goes on painting. Giving the
+// terminal back is the page saying that the program has ended.
 class WebTerminal : public Terminal {
 public:
     WebTerminal();  // throws StartupError while another terminal is owned
@@ -48,7 +48,7 @@ private:
     const Display* shown_ = nullptr;
     const ScreenControls* controls_ = nullptr;
     std::uint64_t controlsShown_ = 0;  // the changes the page was last given them after
-    double lastTurn_ = 0;  // when the page last had its thread
+    double lastTurn_ = 0;              // when the page last had its thread
     TerminalOwner owner_;
 };
 
