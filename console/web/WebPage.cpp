@@ -76,10 +76,11 @@ void addAddress(std::string_view part) {
     addPageAddress(part.data(), static_cast<int>(part.size()));
 }
 
-std::optional<PressedKey> takeKey() {
+std::optional<PressedKey> takeKey(bool& addressWaits) {
     std::array<char, 64> key{};
     std::array<char, 64> code{};
     const int modifiers = takePageKey(key.data(), code.data(), static_cast<int>(key.size()));
+    addressWaits = modifiers == -2;
     if (modifiers < 0) return std::nullopt;
     if (modifiers >= offeredBit) return PressedKey{.offered = keyOfNumber(modifiers - offeredBit)};
     return PressedKey{.key = key.data(),

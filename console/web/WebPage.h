@@ -40,7 +40,8 @@ struct PressedKey {
 
     WebKeyEvent event() const;  // refers to this key's names
 };
-std::optional<PressedKey> takeKey();
+// None when no key is pending, or when an address opened waits before them (addressWaits).
+std::optional<PressedKey> takeKey(bool& addressWaits);
 
 // An address the user opened on the page and the program has not taken yet (the URL's
 // fragment, without its #), if any.

@@ -51,7 +51,7 @@ WebTerminal::WebTerminal() {
 
 std::optional<Key> WebTerminal::readKey() {
     if (shown_ != nullptr && webPage::now() - lastTurn_ >= turnInterval) giveTurn();
-    while (std::optional<webPage::PressedKey> pressed = webPage::takeKey()) {
+    while (std::optional<webPage::PressedKey> pressed = webPage::takeKey(addressWaits_)) {
         if (pressed->offered) return pressed->offered;
         if (std::optional<Key> key = translateWebKey(pressed->event())) return key;
     }
@@ -65,7 +65,12 @@ void WebTerminal::present(const Frame& frame) {
     show(frame.display);
 }
 
-std::optional<std::string> WebTerminal::takeAddress() { return webPage::takeAddress(); }
+// The page is asked only when it has said that an address waits, and once at the start.
+std::optional<std::string> WebTerminal::takeAddress() {
+    if (!addressWaits_) return std::nullopt;
+    addressWaits_ = false;
+    return webPage::takeAddress();
+}
 
 void WebTerminal::show(const Display& display) {
     using webPage::CursorForm;

@@ -49,6 +49,7 @@ private:
     const ScreenControls* controls_ = nullptr;
     std::uint64_t controlsShown_ = 0;  // the changes the page was last given them after
     double lastTurn_ = 0;              // when the page last had its thread
+    bool addressWaits_ = true;         // as the page last said; the page's own at the start
     TerminalOwner owner_;
 };
 

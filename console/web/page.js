@@ -568,6 +568,7 @@ var thymewisePage = (function () {
 
   return {
     takeKey: function (name, place, size) {
+      if (opened.length) return -2;  // an address first
       var key = nextKey();
       dropTaken();
       if (!key) return -1;
