@@ -288,6 +288,9 @@ var thymewisePage = (function () {
       answer.focus();
     }
   });
+  // A key tapped or clicked leaves the focus where it was, so that the keyboard still types to
+  // the program.
+  byId('keys').addEventListener('mousedown', function (event) { event.preventDefault(); });
   screen.addEventListener('mousemove', function (event) {
     var cell = cellOf(event);
     grid.classList.toggle('pointing', !!placeAt(cell.row, cell.column));

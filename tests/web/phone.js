@@ -283,7 +283,8 @@ async function touchFirst() {
 // On phones upright and sideways, the smallest among them: the layout kept as the page loads;
 // the phone's own keyboard, where it shrinks the page, never hides the prompt's row, and the
 // answer field's font is large enough that the phone does not zoom to it; the end's note and
-// its Start again in view; and nothing axe-core finds, at a list and at a pause.
+// its Start again in view, and the section on the remedies a tap away; and nothing
+// axe-core finds at a list.
 async function phoneAtItsSizes() {
   for (const viewport of [upright, sideways, { width: 320, height: 568 }, { width: 568, height: 320 }]) {
     const where = `at ${viewport.width} x ${viewport.height}`;
@@ -324,6 +325,11 @@ async function phoneAtItsSizes() {
         return box.top >= 0 && box.bottom <= innerHeight && at && at.id === 'again';
       });
       if (!end) throw new Error(`${where}, the end's Start again is out of view`);
+      await page.tap('#toAbout');
+      await page.waitForFunction(() => {
+        const box = document.getElementById('aboutHeading').getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= innerHeight;
+      });
     } finally {
       await browser.close();
     }
