@@ -204,8 +204,9 @@ web:
 	@echo "The page: $(abspath $(WEB_BUILD))/site/index.html"
 
 # The page in headless Chromium, every screen compared with the screens the other tests hold
-# (exported by web_screens): keys typed through the browser; taps alone on an emulated phone;
-# what a screen reader is given; served from a folder of a site, then offline; a 1 MB paste.
+# (exported by web_screens): keys and clicks through the browser, the screens' addresses with
+# Back and Forward; taps alone on emulated phones; what a screen reader is given, and every
+# rule of axe-core; served from a folder of a site, updated, then offline; a 1 MB paste.
 WEB_TESTS := journey phone reader served paste
 web-test: web configure
 	@tools/need-node 20
