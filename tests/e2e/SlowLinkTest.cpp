@@ -17,14 +17,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A terminal whose answers come delay after each question, perhaps the rest of them splitGap
-// after their first splitAfter bytes; kept open as the shell keeps it, where asked.
-PtySession::Options overSlowLink(PtySession::Millis delay, bool keepTerminal = false,
-                                 std::size_t splitAfter = 0, PtySession::Millis splitGap = 0ms) {
+// A terminal whose answers travel over the link; kept open as the shell keeps it, where asked.
+PtySession::Options overSlowLink(PtySession::Link link, bool keepTerminal = false) {
     PtySession::Options options;
-    options.link.delay = delay;
-    options.link.splitAfter = splitAfter;
-    options.link.splitGap = splitGap;
+    options.link = link;
     options.keepTerminal = keepTerminal;
     return options;
 }
@@ -53,7 +49,7 @@ class LateAnswers : public ::testing::TestWithParam<WayOut> {};
 TEST_P(LateAnswers, AreWaitedForOnEveryWayOutAndNeverReachTheShell) {
     const WayOut& way = GetParam();
     const std::string modes = untouchedModes();
-    PtySession session = start(overSlowLink(300ms, true));
+    PtySession session = start(overSlowLink({.delay = 300ms}, true));
     ASSERT_TRUE(showsScreen(session, testing::titleScreen));
     ASSERT_TRUE(session.answersOnTheirWay());
     if (way.signal != 0) {
@@ -93,7 +89,7 @@ protected:
 // the terminal holds nothing of them for the shell.
 TEST_P(UnreadAnswer, WhenASignalEndsTheProgramIsNotLeftForTheShell) {
     const std::string modes = untouchedModes();
-    PtySession session = start(overSlowLink(1h, true));
+    PtySession session = start(overSlowLink({.delay = 1h}, true));
     ASSERT_TRUE(showsScreen(session, testing::titleScreen));
     session.stop();
     session.deliverAnswersNow();
@@ -118,10 +114,10 @@ void PrintTo(Place place, std::ostream* os) { *os << (place == Place::Title ? "t
 
 class SplitAnswer : public ::testing::TestWithParam<Place> {};
 
-// The answers come in two pieces, "ESC [ 2 ;" and 200 ms later the rest: taken as keys, the
-// rest would pass the title and the notice, or stand in the typed number.
+// The answers come in pieces of four bytes, 200 ms apart, "ESC [ 2 ;" first: taken as keys,
+// the rest would pass the title and the notice, or stand in the typed number.
 TEST_P(SplitAnswer, IsNoKeys) {
-    PtySession session = start(overSlowLink(300ms, false, 4, 200ms));
+    PtySession session = start(overSlowLink({.delay = 300ms, .pieceSize = 4, .pieceGap = 200ms}));
     ASSERT_TRUE(showsScreen(session, testing::titleScreen));
     if (GetParam() == Place::Title) {
         ASSERT_TRUE(session.waitFor([&] { return !session.answersOnTheirWay(); }));
