@@ -27,13 +27,6 @@ using std::chrono::milliseconds;
 
 // Long enough for the bytes of one key sent in pieces, short enough to feel instant.
 constexpr int escapeDelayMs = 25;
-// The terminal's answers to the first update's questions: a link across the world brings
-// them within half a second. One that has not answered within two seconds is taken to be a
-// terminal that does not; until then, a report begun is held for its end, and the program
-// waits for them on its way out, at most lastAnswersWait, so that no answer is left for
-// the shell to read.
-constexpr milliseconds answersPatience{2000};
-constexpr milliseconds lastAnswersWait{500};
 
 int millisUntil(Clock::time_point until) {
     auto left = std::chrono::ceil<milliseconds>(until - Clock::now()).count();
@@ -130,6 +123,7 @@ std::optional<int> CursesTerminal::outputColumns() {
 
 void CursesTerminal::present(const Frame& frame) {
     bool whole = screen_->present(frame);
+    if (screen_->answersOwed()) patience_.asked(screen_->askedAt());
     crashFlushesInput(answersAwaitedUntil().has_value());
     // Given up on a terminal that took nothing: the signal that came ends the program.
     if (!whole) handleSignals();
@@ -146,14 +140,19 @@ std::optional<Key> CursesTerminal::readKey() {
 }
 
 void CursesTerminal::takePositionReports() {
-    for (auto report : decoder_.takePositionReports())
+    for (auto report : decoder_.takePositionReports()) {
+        patience_.heard(Clock::now(), true);
         screen_->positionReported(report.row, report.column);
+    }
     crashFlushesInput(answersAwaitedUntil().has_value());
 }
 
+// The answers to the first update's questions are awaited until the link is taken not to
+// bring them (AnswerPatience): until then, a report begun is held for its end, and the program
+// waits for them on its way out, so that no answer is left for the shell to read.
 std::optional<Clock::time_point> CursesTerminal::answersAwaitedUntil() const {
     if (!screen_->answersOwed()) return std::nullopt;
-    Clock::time_point until = screen_->askedAt() + answersPatience;
+    Clock::time_point until = patience_.until();
     if (Clock::now() >= until) return std::nullopt;
     return until;
 }
@@ -170,14 +169,19 @@ int CursesTerminal::inputWaitMs() const {
 
 // On the way out, the answers still owed are read, byte by byte so that nothing after the
 // last one is taken: keys typed after it are left for whoever reads the terminal next, and
-// those typed before it, which came to this program, go with it. Should the answers not come
-// in time, what came meanwhile is thrown away with them.
+// those typed before it, which came to this program, go with it. A report begun is read to
+// its end, however late it was; the wait never lasts longer than a link is ever given. Should
+// the answers not come in time, what came meanwhile is thrown away with them.
 void CursesTerminal::collectOwedAnswers() {
-    std::optional<Clock::time_point> awaited = answersAwaitedUntil();
-    if (!awaited) return;
-    Clock::time_point until = std::min(*awaited, Clock::now() + lastAnswersWait);
+    if (!screen_->answersOwed()) return;
+    const Clock::time_point leaving = Clock::now();
+    Clock::time_point lastByte = leaving;
     dropHeldKeys();  // the answers may have come already, behind the last key taken
-    while (screen_->answersOwed() && Clock::now() < until) {
+    for (;;) {
+        std::optional<Clock::time_point> reportByte;
+        if (decoder_.holdsReportStart()) reportByte = lastByte;
+        Clock::time_point until = patience_.leaveBy(leaving, reportByte);
+        if (!screen_->answersOwed() || Clock::now() >= until) break;
         pollfd input{STDIN_FILENO, POLLIN, 0};
         int ready = poll(&input, 1, millisUntil(until));
         if (ready < 0 && errno == EINTR) continue;
@@ -186,6 +190,7 @@ void CursesTerminal::collectOwedAnswers() {
         ssize_t count = read(STDIN_FILENO, &byte, 1);
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (count <= 0) break;
+        lastByte = Clock::now();
         decoder_.feed(std::string_view(&byte, 1));
         dropHeldKeys();
     }
@@ -227,6 +232,7 @@ bool CursesTerminal::readAvailable() {
     char bytes[512];
     std::size_t count = readInput(bytes, sizeof bytes);
     if (count == 0) return false;
+    patience_.heard(Clock::now(), false);
     decoder_.feed(std::string_view(bytes, count));
     return true;
 }
