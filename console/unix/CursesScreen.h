@@ -63,6 +63,8 @@ public:
         output_.givingBack();
         givingBack_ = true;
     }
+    // Whether the terminal stopped taking the updates (GatheredOutput::stalled).
+    bool stalled() const { return output_.stalled(); }
     // The descriptor the updates are written to, which never blocks where it can be so.
     int outputFd() const { return output_.writeFd(); }
 

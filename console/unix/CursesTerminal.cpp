@@ -84,7 +84,11 @@ CursesTerminal::CursesTerminal() {
     screen_->watch(signals_->fd(), [this] { return signals_->endingCame(); });
     owner_.record([this] {
         screen_->givingBack();
+        screen_->leave();
+        // Keys typed to a terminal that had stopped reading were never read: they go with us.
+        bool stalled = screen_->stalled();
         screen_.reset();
+        if (stalled) tcflush(STDIN_FILENO, TCIFLUSH);
     });
     guardAgainstCrashes(owner_, crashUndoBytes(screen_->cursorColourReset()), screen_->outputFd());
     // Before the modes are given back, while the terminal would not show them.
@@ -173,7 +177,8 @@ int CursesTerminal::inputWaitMs() const {
 // its end, however late it was; the wait never lasts longer than a link is ever given. Should
 // the answers not come in time, what came meanwhile is thrown away with them.
 void CursesTerminal::collectOwedAnswers() {
-    if (!screen_->answersOwed()) return;
+    // A terminal that stopped reading is given back at once: no answer comes over its link.
+    if (!screen_->answersOwed() || screen_->stalled()) return;
     const Clock::time_point leaving = Clock::now();
     Clock::time_point lastByte = leaving;
     dropHeldKeys();  // the answers may have come already, behind the last key taken

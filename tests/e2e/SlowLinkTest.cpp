@@ -172,27 +172,35 @@ TEST(Terminal, KeysFromDevTtyAndTheScreenOnTheSameTerminalAreOneTerminal) {
     expectEscapeEndsIt(session, modes);
 }
 
-class StalledTerminal : public ::testing::TestWithParam<Ending> {};
+class StalledTerminal : public ::testing::TestWithParam<Ending> {
+protected:
+    static void SetUpTestSuite() { leaveNoCoreFiles(); }
+};
 
-// The terminal stops reading while the program draws: an ending signal still ends it, the
-// terminal's modes given back though the screen's last bytes cannot be.
-TEST_P(StalledTerminal, CannotHoldTheProgramPastAnEndingSignal) {
+// The terminal stops reading while the program draws, and keys are typed meanwhile: an ending
+// signal, or a fault, still ends it. Once the terminal reads again, it is back on its own
+// screen with the cursor shown, and the keys, which the program never read, have gone with it.
+TEST_P(StalledTerminal, EndsOnASignalAndTheTerminalIsGivenBackWhenItReadsAgain) {
     const std::string modes = untouchedModes();
-    PtySession session = start();
+    PtySession session = start(overSlowLink({}, true));
     ASSERT_TRUE(showsScreen(session, testing::titleScreen));
     session.holdOutput(true);
     ASSERT_TRUE(session.sendAndWaitUntilRead("x"));  // the notice cannot be shown
+    session.send("x1x1x1x1x1x1x1x1");
     session.signal(GetParam().signal);
     // Far longer than the program takes; a program held by the terminal never ends.
     auto result = session.waitForExit(20s);
     ASSERT_TRUE(result) << "still running while the terminal reads nothing";
     EXPECT_FALSE(result->exited);
     EXPECT_EQ(result->signal, GetParam().signal);
-    EXPECT_EQ(session.termiosSnapshot(), modes);
+    EXPECT_EQ(session.unreadInput(), "");
+    expectTerminalRestored(session, modes);
+    EXPECT_TRUE(showsScreen(session, shellScreen()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, StalledTerminal,
-                         ::testing::Values(Ending{"term", SIGTERM}, Ending{"hup", SIGHUP}),
+                         ::testing::Values(Ending{"term", SIGTERM}, Ending{"hup", SIGHUP},
+                                           Ending{"segv", SIGSEGV}),
                          endingName);
 
 }  // namespace
