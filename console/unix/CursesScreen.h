@@ -41,6 +41,8 @@ public:
 
     // The window's size changed; the next update redraws everything.
     void resize();
+    // Whether the window's size is no longer the one drawn for: for where no signal tells.
+    bool sizeChanged() const;
     // Gives the terminal back for a while (suspend); the next update takes it again.
     void leave();
     WindowSize size() const;

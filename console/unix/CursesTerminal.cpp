@@ -27,13 +27,17 @@ using std::chrono::milliseconds;
 
 // Long enough for the bytes of one key sent in pieces, short enough to feel instant.
 constexpr int escapeDelayMs = 25;
+// How often the window's size is looked at where no signal tells of a change: a few times a
+// second, which costs nothing that can be measured.
+constexpr int sizeLookMs = 250;
 
 int millisUntil(Clock::time_point until) {
     auto left = std::chrono::ceil<milliseconds>(until - Clock::now()).count();
     return static_cast<int>(std::clamp<long long>(left, 0, 60000));
 }
 
-[[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
+// The terminal went away: the program ends as a hang-up would end it.
+[[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost, SIGHUP}; }
 
 // What a fault must write to leave full-screen mode: an update cut short must not leave
 // the terminal holding back what it shows; then the attributes, the cursor, the screen and
@@ -76,6 +80,9 @@ bool oneTerminal() {
 
 CursesTerminal::CursesTerminal() {
     if (!oneTerminal()) throw StartupError("standard input and output must be one terminal");
+    // Started without it as the controlling terminal (setsid, su -c), the program is told of
+    // no change of the window's size.
+    sizeSignalled_ = controllingTerminal(STDOUT_FILENO);
     std::setlocale(LC_CTYPE, "");
     Encoding encoding = localeEncoding();
     rememberModes(owner_);
@@ -212,12 +219,20 @@ void CursesTerminal::dropHeldKeys() {
 
 void CursesTerminal::waitForInput() {
     for (;;) {
+        int keyWait = inputWaitMs();
+        int wait = keyWait;
+        if (!sizeSignalled_ && (wait < 0 || wait > sizeLookMs)) wait = sizeLookMs;
         pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {signals_->fd(), POLLIN, 0}};
-        int ready = poll(fds, 2, inputWaitMs());
+        int ready = poll(fds, 2, wait);
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) terminalLost();
-        if (ready == 0) {
+        if (ready == 0 && wait == keyWait) {
             decoder_.flush();
+            return;
+        }
+        if (ready == 0) {
+            if (!screen_->sizeChanged()) continue;
+            screen_->resize();
             return;
         }
         if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&

@@ -47,7 +47,8 @@ private:
     void collectOwedAnswers();
     void dropHeldKeys();
 
-    TerminalChoice choice_;  // the description drawn with
+    TerminalChoice choice_;      // the description drawn with
+    bool sizeSignalled_ = true;  // false without a controlling terminal: no SIGWINCH comes
     std::optional<SignalEvents> signals_;
     std::unique_ptr<CursesScreen> screen_;
     KeyDecoder decoder_;
