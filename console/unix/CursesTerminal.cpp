@@ -188,12 +188,14 @@ void CursesTerminal::collectOwedAnswers() {
     if (!screen_->answersOwed() || screen_->stalled()) return;
     const Clock::time_point leaving = Clock::now();
     Clock::time_point lastByte = leaving;
-    dropHeldKeys();  // the answers may have come already, behind the last key taken
+    bool awaited = false;  // else what is still to be read is the next program's
+    dropHeldKeys();        // the answers may have come already, behind the last key taken
     for (;;) {
         std::optional<Clock::time_point> reportByte;
         if (decoder_.holdsReportStart()) reportByte = lastByte;
         Clock::time_point until = patience_.leaveBy(leaving, reportByte);
         if (!screen_->answersOwed() || Clock::now() >= until) break;
+        awaited = true;
         pollfd input{STDIN_FILENO, POLLIN, 0};
         int ready = poll(&input, 1, millisUntil(until));
         if (ready < 0 && errno == EINTR) continue;
@@ -206,7 +208,7 @@ void CursesTerminal::collectOwedAnswers() {
         decoder_.feed(std::string_view(&byte, 1));
         dropHeldKeys();
     }
-    if (screen_->answersOwed()) tcflush(STDIN_FILENO, TCIFLUSH);
+    if (awaited && screen_->answersOwed()) tcflush(STDIN_FILENO, TCIFLUSH);
     crashFlushesInput(false);
 }
 

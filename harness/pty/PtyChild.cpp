@@ -256,16 +256,20 @@ int PtyChild::openTerminalSide() const {
 
 // The kernel keeps the terminal's output in two places: buffers it fills at once, and the
 // line discipline of our side, which it moves them into a little later, up to 4095 bytes (its
-// 4096, less one). Full once both are.
+// 4096, less one), freeing each buffer it has emptied. Full once the discipline is and a few
+// rounds in a row have found no room freed.
 void PtyChild::fillOutput() {
     constexpr int disciplineHolds = 4095;
+    constexpr int quietRounds = 3;
     const int fd = openTerminalSide();
     const char filler[4096] = {};  // NUL, which a terminal ignores
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    for (int held = 0;; poll(nullptr, 0, 1)) {
-        while (write(fd, filler, sizeof filler) > 0) {
-        }
-        if (ioctl(master_, FIONREAD, &held) == 0 && held >= disciplineHolds) break;
+    for (int quiet = 0; quiet < quietRounds; poll(nullptr, 0, 1)) {
+        bool took = false;
+        while (write(fd, filler, sizeof filler) > 0) took = true;
+        int held = 0;
+        const bool full = ioctl(master_, FIONREAD, &held) == 0 && held >= disciplineHolds;
+        quiet = full && !took ? quiet + 1 : 0;
         if (Clock::now() >= deadline) {
             close(fd);
             throw std::runtime_error("PtyChild: the terminal's buffers never filled");
