@@ -91,6 +91,7 @@ public:
     // hangs up (or, when a helper that outlived it holds the terminal, for at most
     // defaultTimeout); nullopt if it is still running.
     std::optional<ExitResult> waitForExit(Millis timeout = defaultTimeout);
+    bool ended() { return child_.reap(); }  // without waiting or reading what it left
     void resize(int rows, int cols);
     void closeMaster() { child_.closeMaster(); }
     void signal(int sig) { child_.signal(sig); }
