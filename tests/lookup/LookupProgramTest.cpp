@@ -18,7 +18,9 @@ namespace thymewise::testing {
 namespace {
 
 const std::string program = THYMEWISE_PROGRAM;
-const std::string physicianLine = std::string(physicianNotice) + "\n";
+// What every answer ends with: the physician's notice, then the line on the herbs that harm.
+const std::string closingLines =
+    std::string(physicianNotice) + "\n" + std::string(safetyLine) + "\n";
 
 // The same answers whatever TERM says, in a pipe with nothing to read.
 const std::vector<std::string> terminalTypes = {"TERM=dumb", "TERM=xterm-256color"};
@@ -46,10 +48,11 @@ std::string joined(const std::vector<std::string>& args) {
     return text;
 }
 
-// The first line of each answer, the answers a blank line apart and the notice after them.
+// The first line of each answer, the answers a blank line apart and the closing lines after
+// them.
 std::vector<std::string> answerHeadings(const std::string& output) {
     std::vector<std::string> blocks = split(output, "\n\n");
-    EXPECT_EQ(blocks.back(), physicianLine);
+    EXPECT_EQ(blocks.back(), closingLines);
     blocks.pop_back();
     std::vector<std::string> headings;
     for (const std::string& block : blocks) headings.push_back(block.substr(0, block.find('\n')));
@@ -520,7 +523,7 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
          }) {
         const ProgramRun run = lookUp({"ailment", answer.query});
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.output, answer.text + "\n" + physicianLine);
+        EXPECT_EQ(run.output, answer.text + "\n" + closingLines);
     }
 }
 
@@ -559,7 +562,7 @@ TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautions)
 }
 
 // Every remedy's cautions, the same as its page shows and each whole on a line of its own, come
-// after its herb pages; then the notice.
+// after its herb pages; then the closing lines.
 TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
     for (const AilmentEntry& entry : ailmentTable) {
         SCOPED_TRACE(entry.number);
@@ -569,8 +572,7 @@ TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(lines[0], entry.heading);
         EXPECT_EQ(lines[1], entry.herbsText);
-        ASSERT_EQ(lines.end()[-3], "");
-        EXPECT_EQ(lines.end()[-2] + "\n", physicianLine);
+        EXPECT_TRUE(run.output.ends_with("\n\n" + closingLines)) << run.output;
         const auto firstCaution =
             std::find_if(lines.begin(), lines.end(),
                          [](const std::string& line) { return line.starts_with("Caution: "); });
@@ -592,14 +594,15 @@ TEST(Lookup, WithoutAQueryListsEveryEntryByNumber) {
         const ProgramRun run = lookUp({list.word});
         EXPECT_EQ(run.status, 0);
         std::vector<std::string> lines = split(run.output, "\n");
-        ASSERT_EQ(lines.size(), list.labels.size() + 3) << run.output;
+        ASSERT_EQ(lines.size(), list.labels.size() + 4) << run.output;
         for (std::size_t i = 0; i < list.labels.size(); ++i) {
             std::ostringstream expected;
             expected << (i < 9 ? " " : "") << i + 1 << ". " << list.labels[i];
             EXPECT_EQ(lines[i], expected.str());
         }
         EXPECT_EQ(lines[list.labels.size()], "");
-        EXPECT_EQ(lines[list.labels.size() + 1] + "\n", physicianLine);
+        EXPECT_EQ(lines[list.labels.size() + 1] + "\n" + lines[list.labels.size() + 2] + "\n",
+                  closingLines);
     }
     EXPECT_EQ(split(lookUp({"ailment"}).output, "\n")[5], " 6. Arthritis");
     EXPECT_EQ(split(lookUp({"herb"}).output, "\n")[56], "57. Comfrey");
