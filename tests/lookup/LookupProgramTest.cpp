@@ -497,20 +497,22 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
                     "Chapparral, Yucca, Aloe Vera, Alfalfa, Black Cohosh, Valerian\n"
                     "Herb pages: Aloe (18), Alfalfa (1)\n"
                     "Caution: chaparral has caused severe liver damage; do not take it.\n"
-                    "Caution: aloe by mouth is a harsh laxative; FDA took it off laxatives.\n"
-                    "Caution: alfalfa can weaken warfarin; its seed can bring back lupus.\n"
+                    "Caution: aloe's leaf sap purges harshly; its clear gel is for the skin.\n"
+                    "Caution: alfalfa weakens warfarin; seeds, sprouts, pills may stir lupus.\n"
                     "Caution: black cohosh may harm the liver; not in pregnancy or nursing.\n"
                     "Caution: valerian causes drowsiness; not with alcohol or sleeping pills.\n"},
              Answer{"34",
                     "HANGOVER:\n"
                     "Capsicum, Wood Betony, Scullcap, Valerian Root.\n"
                     "Herb pages: Cayenne (39)\n"
+                    "Caution: cayenne burns: keep it from the eyes; not for small children.\n"
                     "Caution: products sold as skullcap have been linked to liver damage.\n"
                     "Caution: valerian causes drowsiness; not with alcohol or sleeping pills.\n"},
              Answer{"56",
                     "POLTICE:\n"
                     "Slipery Elm, Comfrey, Chickweek\n"
                     "Herb pages: Slippery Elm (67), Comfrey (57), Chickweed (6)\n"
+                    "Caution: slippery elm can weaken medicines; keep the two an hour apart.\n"
                     "Caution: comfrey can harm the liver; not by mouth, nor on broken skin.\n"},
              Answer{"48",
                     "LUNGS:\n"
@@ -518,8 +520,12 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
                     "Herb pages: Thyme (34), Chickweed (6), Comfrey (57), Ginseng (60)\n"
                     "Caution: fenugreek lowers blood sugar; not in pregnancy beyond food use.\n"
                     "Caution: comfrey can harm the liver; not by mouth, nor on broken skin.\n"
-                    "Caution: ginseng may interact with blood thinners and diabetes drugs.\n"},
-             Answer{"47", "LOW BLOOD PRESSURE:\nDandelion\nHerb pages: Dandelion (24)\n"},
+                    "Caution: ginseng alters warfarin and diabetes drugs; not in pregnancy.\n"},
+             Answer{"47",
+                    "LOW BLOOD PRESSURE:\n"
+                    "Dandelion\n"
+                    "Herb pages: Dandelion (24)\n"
+                    "Caution: dandelion is not for gallbladder trouble or blocked bile ducts.\n"},
          }) {
         const ProgramRun run = lookUp({"ailment", answer.query});
         EXPECT_EQ(run.status, 0);
