@@ -95,7 +95,7 @@ dist:
 	@BUILD=$(BUILD) bash release/dist.sh
 
 # Two builds of the tarball in two folders give the same packages and the same Windows zip;
-# the tarball's make test passes.
+# the tarball's make format-check and make test pass.
 release-check:
 	$(call install,$(PACKAGES) $(TEST_PACKAGES) \
 	  --no-install-recommends $(PACKAGE_TOOLS) diffoscope-minimal $(WINDOWS_PACKAGES))
@@ -103,7 +103,8 @@ release-check:
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # The standard library checks its own preconditions too (bounds of [], front() of empty).
-sanitize: deps
+sanitize:
+	$(call install,$(PACKAGES) $(TEST_PACKAGES))
 	$(call workflow,sanitize)
 
 # Each libFuzzer target, a test of FUZZ_SECONDS, from the seeds in tests/fuzz/corpus and what
