@@ -16,7 +16,7 @@ namespace {
 
 TEST(Resize, LargerCentresTheScreenSmallerAsksForRoomAndBackRedrawsWhole) {
     PtySession session = start();
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     session.resize(40, 120);
     ASSERT_TRUE(showsScreen(session, placed(testing::mainMenuScreen, {40, 120, 7, 20})));
 
@@ -39,7 +39,7 @@ TEST(JobControl, CtrlZStopsWithTheTerminalGivenBackAndFgRedraws) {
     // A shell with job control, as a user's would be: it waits for a line, then fg.
     PtySession session({"/bin/bash", "--norc", "--noprofile", "-c",
                         "set -m; echo '" + shellLine + "'; " + program + "; read line; fg"});
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     session.send("a");
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
     const std::string modesWhileRunning = session.termiosSnapshot();
@@ -72,11 +72,11 @@ TEST_P(EndsBySignal, AfterGivingTheTerminalBack) {
     const std::string modes = untouchedModes();
     PtySession session = start();
     if (waiting == Waiting::AtAPrompt) {
-        toAilmentPrompt(session);
+        ASSERT_TRUE(toAilmentPrompt(session));
         session.send("4");  // the cursor is showing
         ASSERT_TRUE(session.waitForText("Ailment ? 4"));
     } else {
-        toMainMenu(session);
+        ASSERT_TRUE(toMainMenu(session));
     }
     session.signal(ending.signal);
     auto result = session.waitForExit();
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Signals, IgnoredByWhoeverStartedTheProgramStayIgnored) {
     PtySession session({"/bin/sh", "-c", "trap '' USR1 TERM TRAP; exec " + program});
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     for (int signal : {SIGUSR1, SIGTERM, SIGTRAP}) session.signal(signal);
     session.send("h");
     EXPECT_TRUE(showsScreen(session, testing::herbListScreen));
@@ -119,7 +119,7 @@ TEST(Signals, IgnoredByWhoeverStartedTheProgramStayIgnored) {
 
 TEST(TerminalGone, ClosedWithHangupsIgnoredStillEnds) {
     PtySession session({"/bin/sh", "-c", "trap '' HUP; exec " + program});
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     session.closeMaster();
     auto result = session.waitForExit();
     ASSERT_TRUE(result);
@@ -139,7 +139,7 @@ TEST(Locale, WithoutUtf8FramesAreLineDrawingAndTextsLegible) {
 
 TEST(Input, TerminalReportsAndForeignCharactersNeverReachTheScreen) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send("\x1b[200~1\x1b[201~\x1b[<0;5;5M\x1b[M !!\x1b[I\xe4\xb8\xad\x1b[99;99z2");
     std::vector<std::string> typed = testing::ailmentListScreen;
     testing::overlay(typed, 22, 53, "12");
@@ -151,7 +151,7 @@ TEST(Input, TerminalReportsAndForeignCharactersNeverReachTheScreen) {
 
 TEST(Input, AVeryLongPasteStopsAt255CharactersWithABell) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     // Every digit taken before the Escape comes, which would otherwise lead one of them.
     ASSERT_TRUE(session.sendAndWaitUntilRead(std::string(5000, '9')));
     ASSERT_TRUE(session.waitFor([&] { return session.bells() > 0; }));
@@ -185,17 +185,17 @@ TEST_P(Arriving, IsOneKeyOrNone) {
             EXPECT_TRUE(showsScreen(session, testing::mainMenuScreen));
             break;
         case Place::Menu:
-            toMainMenu(session);
+            ASSERT_TRUE(toMainMenu(session));
             session.send(arrival.bytes + "a");
             EXPECT_TRUE(showsScreen(session, testing::ailmentListScreen));
             break;
         case Place::Prompt:
-            toAilmentPrompt(session);
+            ASSERT_TRUE(toAilmentPrompt(session));
             session.send("1" + arrival.bytes + "2\r");
             EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(*findAilmentEntry(12))));
             break;
         case Place::LineEnd:
-            toAilmentPrompt(session);
+            ASSERT_TRUE(toAilmentPrompt(session));
             session.send("12" + arrival.bytes);
             EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(*findAilmentEntry(12))));
             break;
@@ -287,7 +287,7 @@ class EditingKeys : public ::testing::TestWithParam<Editing> {};
 // The keys as xterm sends them, in both cursor-key modes.
 TEST_P(EditingKeys, EditTheNumberBeforeEnter) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send(GetParam().keys + "\r");
     EXPECT_TRUE(session.waitForText(GetParam().heading)) << session.screen();
 }
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Program, EditingKeys,
 
 TEST(Messages, OverflowThenRedoScrollTheTextArea) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send("1E39\r");
     ASSERT_TRUE(
         showsScreen(session, testing::askedAgainScreen("1E39", {"Overflow", "Redo from start"})));
