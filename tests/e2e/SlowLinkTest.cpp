@@ -168,8 +168,8 @@ TEST(Terminal, KeysFromDevTtyAndTheScreenOnTheSameTerminalAreOneTerminal) {
     const std::string modes = untouchedModes();
     PtySession session(
         {"/bin/sh", "-c", "echo '" + shellLine + "'; exec " + program + " </dev/tty"});
-    toMainMenu(session);
-    expectEscapeEndsIt(session, modes);
+    ASSERT_TRUE(toMainMenu(session));
+    ASSERT_NO_FATAL_FAILURE(expectEscapeEndsIt(session, modes));
 }
 
 class StalledTerminal : public ::testing::TestWithParam<Ending> {
