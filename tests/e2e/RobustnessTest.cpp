@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "harness/screens/FlowScreens.h"
 #include "harness/screens/HerbScreens.h"
 #include "tests/e2e/ProgramSteps.h"
+#include "tests/support/ScratchDir.h"
 
 namespace thymewise::e2e {
 namespace {
@@ -117,14 +120,56 @@ TEST(Signals, IgnoredByWhoeverStartedTheProgramStayIgnored) {
     EXPECT_FALSE(session.waitForExit(std::chrono::milliseconds(0)));
 }
 
-TEST(TerminalGone, ClosedWithHangupsIgnoredStillEnds) {
-    PtySession session({"/bin/sh", "-c", "trap '' HUP; exec " + program});
+// The terminal closed with no hang-up signalled to the program: whoever started it ignores
+// hang-ups, or the terminal is not its controlling one. It ends as a hang-up would have ended
+// it, or with the status a shell gives one, saying why where it can be read.
+struct Gone {
+    const char* name;
+    const char* before;  // the shell's, before it runs the program
+    bool controlling;
+    ExitResult ended;
+};
+
+void PrintTo(const Gone& gone, std::ostream* os) { *os << gone.name; }
+
+class TerminalGone : public ::testing::TestWithParam<Gone> {};
+
+TEST_P(TerminalGone, EndsTheProgramAsAHangUpDoes) {
+    const Gone& gone = GetParam();
+    const testing::ScratchDir scratch;
+    const std::string said = (scratch.path() / "stderr").string();
+    PtySession session(
+        {"/bin/sh", "-c", std::string(gone.before) + "exec " + program + " 2>" + said},
+        {.env = {}, .controllingTerminal = gone.controlling});
     ASSERT_TRUE(toMainMenu(session));
     session.closeMaster();
     auto result = session.waitForExit();
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->exited);
-    EXPECT_EQ(result->status, 1);
+    EXPECT_EQ(result->exited, gone.ended.exited);
+    EXPECT_EQ(result->status, gone.ended.status);
+    EXPECT_EQ(result->signal, gone.ended.signal);
+    std::ifstream text(said);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(text), {}),
+              "thymewise: the terminal went away\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, TerminalGone,
+    ::testing::Values(Gone{"hangups_ignored", "trap '' HUP; ", true, {true, 128 + SIGHUP, 0}},
+                      Gone{"not_the_controlling_terminal", "", false, {false, 0, SIGHUP}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without a controlling terminal (setsid, su -c) no change of the window is signalled: the
+// program looks at its size while it waits.
+TEST(Resize, WithoutAControllingTerminalIsFollowedAllTheSame) {
+    const std::string modes = untouchedModes();
+    PtySession session = start({.env = {}, .controllingTerminal = false});
+    ASSERT_TRUE(showsScreen(session, testing::titleScreen));
+    session.resize(30, 100);
+    ASSERT_TRUE(showsScreen(session, placed(testing::titleScreen, {30, 100, 2, 10})));
+    session.resize(25, 80);
+    ASSERT_TRUE(toMainMenu(session));
+    expectEscapeEndsIt(session, modes);
 }
 
 TEST(Locale, WithoutUtf8FramesAreLineDrawingAndTextsLegible) {
