@@ -73,7 +73,7 @@ LookupResult wrongUsage(const std::string& problem) {
 }
 
 LookupResult answered(std::string output, int width) {
-    return {output + "\n" + wrapText(physicianNotice, width), "", 0};
+    return {output + "\n" + wrapText(physicianNotice, width) + wrapText(safetyLine, width), "", 0};
 }
 
 std::string labels(const Search& search, const std::vector<int>& numbers) {

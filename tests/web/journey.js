@@ -197,7 +197,7 @@ async function addresses(context) {
   await opened.goto(pageUrl + herbPage);
   await expectAt(opened, screens.herbPage, 'herb page', herbPage);
   const notes = await opened.evaluate(() => document.getElementById('below').innerText);
-  if (!/services of a physician/.test(notes) || !/Some herbs named here can harm/.test(notes))
+  if (!/services of a physician/.test(notes) || !/Some herbs here can harm: read each caution/.test(notes))
     throw new Error(`beside the grid: "${notes}"`);
   await opened.goBack();
   await expectAt(opened, screens.herbList, 'herb list', '#herbs');
