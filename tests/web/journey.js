@@ -4,6 +4,7 @@
 // keys the page leaves to the browser, reduced motion, the section on the remedies and the
 // layout. Usage: node journey.js WEB_SCREENS_TOOL PAGE
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const {
@@ -270,6 +271,16 @@ async function reducedMotion(context) {
   await page.close();
 }
 
+// README's section on the remedies, its first paragraph's words and its list's last item, as
+// plain text.
+function readmeRemedies() {
+  const readme = fs.readFileSync(path.join(__dirname, '../../README.md'), 'utf8');
+  const section = readme.split('\n## About the remedies\n')[1].split('\n## ')[0];
+  const plain = (text) => text.replace(/`/g, '').replace(/\s+/g, ' ').trim();
+  const blocks = section.split(/\n\s*\n/).map(plain).filter(Boolean);
+  return [blocks[0], plain(section.split('\n- ').at(-1))];
+}
+
 // The section on the remedies: README's words, under the grid's place and never over it,
 // reached by Tab and Enter, and left for the program again.
 async function remedies(context) {
@@ -289,8 +300,9 @@ async function remedies(context) {
       text: document.getElementById('about').innerText };
   });
   if (!place.below || !place.seen) throw new Error(`the section is not under the grid's place, in view: ${JSON.stringify(place)}`);
-  if (!/The remedies are historical data/.test(place.text) || /\*\*|`/.test(place.text))
-    throw new Error(`the section reads "${place.text.slice(0, 200)}"`);
+  const text = place.text.replace(/\s+/g, ' ');
+  if (!readmeRemedies().every((words) => text.includes(words)) || /\*\*|`/.test(text))
+    throw new Error(`the section reads "${text.slice(0, 200)}"`);
   const before = await keysTaken(page);
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('h');
