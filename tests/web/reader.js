@@ -85,9 +85,9 @@ function expectLines(actual, expected, what) {
   throw new Error(`${what}:\n  heard:    ${JSON.stringify(actual)}\n  expected: ${JSON.stringify(expected)}`);
 }
 
-// The screen's lines in its region, and nowhere else but the lines the page keeps beside the
-// grid (the physician's, which the notice says too): each line as often among the tree's
-// paragraphs as on the screen, so that a reader hears the screen once.
+// The screen's lines in its region, and nowhere else but the page's own words beside the grid
+// and in the section on the remedies (where the notice's lines stand too): each line as
+// often among the tree's paragraphs as on the screen, so that a reader hears the screen once.
 async function expectScreenHeard(page, devtools, rows, name) {
   const tree = await Tree.of(devtools);
   expectLines(tree.screenLines(), spoken(rows), `the ${name} screen's lines in the tree`);
@@ -95,8 +95,10 @@ async function expectScreenHeard(page, devtools, rows, name) {
   if (framed.length) throw new Error(`the tree holds line characters: "${framed[0].name.value}"`);
   const beside = await page.evaluate(() => Array.from(document.querySelectorAll('#below p'), (p) => p.innerText.trim()));
   const [region] = tree.find((node) => node.role.value === 'region' && node.name.value === 'Screen');
+  const [remedies] = tree.find((node) => node.role.value === 'region' && node.name.value === 'About the remedies');
   const paragraphs = tree.find((node) => ['paragraph', 'listitem'].includes(node.role.value))
-    .filter((node) => tree.within(node, region) || !beside.includes(tree.text(node).trim()))
+    .filter((node) => tree.within(node, region) ||
+      (!tree.within(node, remedies) && !beside.includes(tree.text(node).trim())))
     .map((node) => tree.text(node).trim());
   for (const line of new Set(spoken(rows))) {
     const heard = paragraphs.filter((text) => text === line).length;
