@@ -144,7 +144,8 @@ clean:
 
 # The program measured in a terminal beside dialog and whiptail, and microbenchmarks of its
 # hot pieces (docs/performance.md). BENCH_ARGS go to terminal_bench, MICRO_ARGS to micro_bench.
-# The web page's figures come last, from headless Chromium (WEB_RUNS runs).
+# The web page's figures come last, from headless Chromium (WEB_RUNS runs), then Lighthouse's
+# scores (LIGHTHOUSE_RUNS runs a form).
 .PHONY: bench
 bench:
 	@tools/need-node 20
@@ -152,7 +153,7 @@ bench:
 	  --no-install-recommends $(WEB_PACKAGES))
 	@$(MAKE) web
 	@BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) JOBS=$(JOBS) BENCH_ARGS="$(BENCH_ARGS)" \
-	  MICRO_ARGS="$(MICRO_ARGS)" WEB_RUNS="$(WEB_RUNS)" bash bench/run.sh
+	  MICRO_ARGS="$(MICRO_ARGS)" WEB_RUNS="$(WEB_RUNS)" LIGHTHOUSE_RUNS="$(LIGHTHOUSE_RUNS)" bash bench/run.sh
 
 # The Windows console program, cross-built with mingw-w64: $(WINDOWS_BUILD)/thymewise.exe and
 # the zip beside it. `make windows-test` runs the shared code's tests and the program through
@@ -207,8 +208,9 @@ web:
 	@echo "The page: $(abspath $(WEB_BUILD))/site/index.html"
 
 # The page in headless Chromium, every screen compared with the screens the other tests hold
-# (exported by web_screens): keys typed through the browser; taps alone on an emulated phone;
-# what a screen reader is given; served from a folder of a site, then offline; a 1 MB paste.
+# (exported by web_screens): keys and clicks through the browser, the screens' addresses with
+# Back and Forward; taps alone on emulated phones; what a screen reader is given, and every
+# rule of axe-core; served from a folder of a site, updated, then offline; a 1 MB paste.
 # Node.js and every package are checked first, before anything is installed or built.
 WEB_TESTS := journey phone reader served paste
 web-test:

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "console/StartupError.h"
 #include "console/Terminal.h"
@@ -32,6 +33,8 @@ public:
     void waitForInput() override;
     void bell() override { screen_->bell(); }
     bool suspend() override;
+    // A terminal has no addresses: nothing is ever opened.
+    std::optional<std::string> takeAddress() override { return std::nullopt; }
 
     // The width of standard output when it is a terminal.
     static std::optional<int> outputColumns();

@@ -24,7 +24,7 @@ struct AilmentScreensTest : ::testing::Test {
 
 TEST_F(AilmentScreensTest, ListAsksForTheAilmentFromColumn53) {
     terminal.pause().type("70\n");
-    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), Place{ScreenId::MainMenu});
     EXPECT_TRUE(screenIs(terminal.shown().front(), testing::ailmentListScreen));
     EXPECT_EQ(terminal.shown().front().cursorRow(), 22);
     EXPECT_EQ(terminal.shown().front().cursorColumn(), 53);
@@ -44,14 +44,15 @@ TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 2, 47, 51, 63, 69}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
         std::size_t before = terminal.shown().size();
-        EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::AilmentList);
+        EXPECT_EQ(showFinderList(console, ailmentFinder), (Place{ScreenId::AilmentList, number}));
+        EXPECT_EQ(showFinderPage(console, ailmentFinder, number), Place{ScreenId::AilmentList});
         ASSERT_EQ(terminal.shown().size(), before + 2);
         EXPECT_TRUE(
             screenIs(terminal.shown().back(), testing::remedyPageScreen(ailmentTable[number - 1])))
             << number;
     }
     terminal.pause().type("70\n");
-    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), Place{ScreenId::MainMenu});
     EXPECT_TRUE(screenIs(terminal.shown().back(), testing::ailmentListScreen));
 }
 
@@ -60,7 +61,8 @@ TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
         terminal.type(std::string(refused) + "\n").pause();
     }
     terminal.type("10.0\n").pause().type("x");
-    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::AilmentList);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), (Place{ScreenId::AilmentList, 10}));
+    showFinderPage(console, ailmentFinder, 10);
     EXPECT_EQ(terminal.bells(), 5);
     // Each refusal asked again in place, its answer blanked and nothing else changed: the
     // list as it was drawn.
