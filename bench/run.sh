@@ -25,3 +25,7 @@ WEB_BUILD=${WEB_BUILD:-build-web}
 cmake --build "$BUILD" -j "$JOBS" --target web_screens >&2
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >&2)
 node bench/web/page_figures.js "$BUILD/harness/screens/web_screens" "$WEB_BUILD/site" "${WEB_RUNS:-20}"
+echo
+# Lighthouse, pinned in bench/web/package-lock.json, on a phone and a desktop.
+(cd bench/web && npm ci --no-audit --no-fund --loglevel=error >&2)
+node bench/web/lighthouse.js "$WEB_BUILD/site" "${LIGHTHOUSE_RUNS:-3}"

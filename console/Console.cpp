@@ -11,6 +11,17 @@ namespace thymewise {
 void Console::clearScreen() {
     display_.clear();
     lastAnswer_.reset();
+    if (!controls_.keys.empty()) offerKeys({});
+}
+
+void Console::offerKeys(std::vector<KeyOffer> keys) {
+    controls_.keys = std::move(keys);
+    ++controls_.changes;
+}
+
+void Console::showAddress(std::vector<std::string> address) {
+    controls_.address = std::move(address);
+    ++controls_.changes;
 }
 
 void Console::locate(int row, int column) { display_.locate(row, column); }
@@ -26,7 +37,7 @@ void Console::beep() { terminal_.bell(); }
 
 void Console::present() {
     WindowSize size = terminal_.size();
-    Frame frame{display_, placeDisplay(size.rows, size.columns), {}};
+    Frame frame{display_, placeDisplay(size.rows, size.columns), {}, controls_};
     if (!frame.placement.fits) frame.notice = tooSmallNotice(size.rows, size.columns);
     terminal_.present(frame);
 }
@@ -40,7 +51,7 @@ float Console::inputNumber(std::string_view prompt) {
     for (;;) {
         printText(prompt);
         printText("? ");
-        std::string typed = readLine();
+        std::string typed = readLine(prompt);
         display_.newline();
         NumberReading reading = readNumber(typed);
         if (reading.status == NumberStatus::Ok) return reading.value;
@@ -59,20 +70,62 @@ void Console::eraseLastAnswer() {
     lastAnswer_.reset();
 }
 
-std::string Console::readLine() {
+namespace {
+
+// The line being typed, for as long as it is: its cursor shown, and its question and text
+// offered to the terminal, until it ends in any way (an address opened, too).
+class TypingLine {
+public:
+    TypingLine(Display& display, ScreenControls& controls, std::string_view prompt)
+        : display_(display), view_(display), controls_(controls) {
+        const TypedCells start = view_.cells();
+        controls_.answering = Answering{prompt, "", start.start / Display::columns + 1,
+                                        start.start % Display::columns + 1};
+        ++controls_.changes;
+    }
+    ~TypingLine() {
+        display_.showCursor(false);
+        end();
+    }
+    TypingLine(const TypingLine&) = delete;
+    TypingLine& operator=(const TypingLine&) = delete;
+
+    void show() {
+        view_.show(editor);
+        if (controls_.answering) controls_.answering->typed = editor.text();
+        ++controls_.changes;
+    }
+    void end() {
+        if (!controls_.answering) return;
+        controls_.answering.reset();
+        ++controls_.changes;
+    }
+
     LineEditor editor;
-    LineView view(display_);
+    LineView& view() { return view_; }
+
+private:
+    Display& display_;
+    LineView view_;
+    ScreenControls& controls_;
+};
+
+}  // namespace
+
+std::string Console::readLine(std::string_view prompt) {
+    TypingLine line(display_, controls_, prompt);
     for (;;) {
-        display_.showCursor(true, editor.inserting());
-        EditResult result = editor.apply(waitForAnyKey());
-        view.show(editor);
+        display_.showCursor(true, line.editor.inserting());
+        EditResult result = line.editor.apply(waitForAnyKey());
+        line.show();
         if (result == EditResult::Bell) beep();
         if (result == EditResult::Done || result == EditResult::Break) {
             display_.showCursor(false);
-            view.placeCursorAtEnd(editor);
+            line.end();
+            line.view().placeCursorAtEnd(line.editor);
             if (result == EditResult::Break) breakOut();
-            lastAnswer_ = view.cells();
-            return editor.text();
+            lastAnswer_ = line.view().cells();
+            return line.editor.text();
         }
     }
 }
@@ -82,11 +135,14 @@ bool Console::windowFits() {
     return placeDisplay(size.rows, size.columns).fits;
 }
 
-// Every key the terminal gives passes here. The notice of a window too small hides the
-// screen, so keys typed meanwhile cannot be meant for it: they are dropped, but Ctrl-C,
-// which the notice offers, ends the program. Ctrl-Z stops it where the terminal can.
+// Every key the terminal gives passes here, and an address opened ends the wait. The notice of a
+// window too small hides the screen, so keys typed meanwhile cannot be meant for it: they are
+// dropped, but Ctrl-C, which the notice offers, ends the program. Ctrl-Z stops it where the
+// terminal can.
 std::optional<Key> Console::takeKey() {
     for (;;) {
+        if (std::optional<std::string> address = terminal_.takeAddress())
+            throw AddressOpened{std::move(*address)};
         std::optional<Key> key = terminal_.readKey();
         if (!key) return key;
         if (!windowFits()) {

@@ -8,7 +8,9 @@ struct ProgramEnd {
     enum class Reason { Break, TerminalLost, Signal };
 
     Reason reason;
-    int signal = 0;  // for Reason::Signal: the signal to end by once restored
+    // The signal to end by once restored: the one that came (Reason::Signal), or the hang-up
+    // when the terminal went away, where the platform has one.
+    int signal = 0;
 };
 
 }  // namespace thymewise

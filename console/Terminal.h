@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "console/ScreenControls.h"
 #include "console/display/Display.h"
 #include "console/display/Placement.h"
 #include "console/keys/Key.h"
@@ -21,16 +23,19 @@ struct WindowSize {
 };
 
 // One update as the console composes it: the display where the placement puts it; in a
-// window too small for it, the notice instead, with no cursor.
+// window too small for it, the notice instead, with no cursor; and what the screen offers
+// beside it.
 struct Frame {
     const Display& display;
     Placement placement;
     std::vector<NoticeLine> notice;  // empty while the display fits
+    const ScreenControls& controls;
 };
 
 // The one interface below the console. Every backend implements it whole; the policies are
 // above it, once: where the display sits (placeDisplay), what a window too small shows and
-// which keys it takes (the Console).
+// which keys it takes (the Console), which keys a screen offers and what an address means
+// (the screens). A backend only carries the offers and the addresses.
 //
 // A backend is a folder of its own, console/<platform>/, holding all of that platform:
 //   - a class implementing Terminal; building it takes the terminal over, each step
@@ -54,8 +59,11 @@ public:
     virtual std::optional<Key> readKey() = 0;
     // Shows the frame as one update, with the bells asked for since the last.
     virtual void present(const Frame& frame) = 0;
-    // Blocks until a key may be pending or the window's size may have changed.
+    // Blocks until a key or an address may be pending or the window's size may have changed.
     virtual void waitForInput() = 0;
+    // An address the user opened (a link, a bookmark, Back or Forward) and not taken yet,
+    // where the platform has addresses (a web page's); none elsewhere.
+    virtual std::optional<std::string> takeAddress() = 0;
     // Rings with the next update.
     virtual void bell() = 0;
     // Ctrl-Z was typed: where the platform has job control, gives the terminal back and

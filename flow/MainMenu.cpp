@@ -3,7 +3,6 @@
 #include "console/display/Cp437.h"
 #include "finders/Finders.h"
 #include "kit/Frame.h"
-#include "kit/Pause.h"
 #include "kit/PrintAt.h"
 
 namespace thymewise {
@@ -27,10 +26,22 @@ void drawMenu(Console& console) {
     printLineAt(console, 13, 30, "Press <ESC> to Exit");
 }
 
+// A key for each finder, named as the screen names what it opens, and Esc.
+std::vector<KeyOffer> menuKeys() {
+    std::vector<KeyOffer> offers;
+    for (const Finder* finder : finders()) {
+        const auto lower = static_cast<unsigned char>(finder->menuKey - 'A' + 'a');
+        offers.push_back(KeyOffer::button(finder->menuName, Key::character(lower)));
+    }
+    offers.push_back(KeyOffer::button("Exit", keys::escape));
+    return offers;
+}
+
 }  // namespace
 
 ScreenId showMainMenu(Console& console) {
     drawMenu(console);
+    console.offerKeys(menuKeys());
     for (;;) {
         Key key = console.waitForKey();
         for (const Finder* finder : finders()) {

@@ -10,6 +10,16 @@ namespace thymewise {
 
 namespace {
 
+// The notice was written long before some of these herbs were found to do harm: what a reader
+// should know today stands under it, one thought a row, inside the frame.
+constexpr std::array<std::string_view, 4> safetyLines = {
+    "The remedies were written long ago: they are not medical advice today.",
+    "A herb with no caution here is not for that reason safe.",
+    "Pregnant, nursing, for a child or on medicine? Ask a doctor or pharmacist.",
+    "No herb and no honey for a baby under one year old.",
+};
+constexpr int safetyFirstRow = 16;
+
 // Each line is centred: n characters start at column 40 - ceil(n / 2).
 void printPublisher(Console& console, int firstRow) {
     for (std::size_t i = 0; i < publisherLines.size(); ++i) {
@@ -45,9 +55,8 @@ ScreenId showNoticeScreen(Console& console) {
     printLineAt(console, 10, 3,
                 "If this program is helpful to you, any donation sent will be appreciated.");
     printPublisher(console, 12);
-    // The notice above was written before some of these herbs were found to do harm.
-    printLineAt(console, 17, 3,
-                "Some herbs are now known to harm: read cautions; ask a doctor or pharmacist.");
+    int row = safetyFirstRow;
+    for (std::string_view line : safetyLines) printLineAt(console, row++, 3, line);
     waitForAnyKey(console, 20);
     return ScreenId::MainMenu;
 }

@@ -13,6 +13,13 @@
 
 namespace {
 
+// Ends the program as the signal would; where whoever started it ignores that signal, with the
+// status a shell gives a program that signal ended.
+int endBy(int signal) {
+    if (std::signal(signal, SIG_DFL) != SIG_IGN) std::raise(signal);
+    return 128 + signal;
+}
+
 int run() {
     thymewise::PlatformTerminal terminal;
     thymewise::Console console(terminal);
@@ -35,15 +42,10 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const ProgramEnd& end) {
         // The terminal is restored by now.
-        if (end.reason == ProgramEnd::Reason::Signal) {
-            std::signal(end.signal, SIG_DFL);
-            std::raise(end.signal);
-        }
-        if (end.reason == ProgramEnd::Reason::TerminalLost) {
-            std::fprintf(stderr, "thymewise: the terminal went away\n");
-            return 1;
-        }
-        return 0;
+        bool lost = end.reason == ProgramEnd::Reason::TerminalLost;
+        if (lost) std::fprintf(stderr, "thymewise: the terminal went away\n");
+        if (end.signal != 0) return endBy(end.signal);
+        return lost ? 1 : 0;
     } catch (const std::exception& fault) {
         // Any other fault: the terminal is restored by now, and the fault named.
         std::fprintf(stderr, "thymewise: internal error: %s\n", fault.what());

@@ -8,8 +8,8 @@ namespace thymewise {
 void drawHerbList(Console& console, const std::vector<std::string>& lines) {
     drawFrame(console);
     printLineAt(console, 1, 20, "  Select An Herb And See What It Heals  ");
-    int row = 3;
-    for (const std::string& line : lines) printLineAt(console, row++, 6, line);
+    int row = herbListRow;
+    for (const std::string& line : lines) printLineAt(console, row++, herbListColumn, line);
 }
 
 }  // namespace thymewise

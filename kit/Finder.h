@@ -68,6 +68,8 @@ struct AnswerStyle {
 
 // Where a list screen puts its numbered columns and its prompt.
 struct ListLayout {
+    int firstRow;  // of the first line, which starts at firstColumn
+    int firstColumn;
     int linesPerColumn;
     int columnWidth;
     int promptRow;
@@ -79,11 +81,13 @@ struct ListLayout {
 // from the shell. Every part of the program that offers the finders goes over the list of
 // them; each finder is one value of this, defined in its own folder.
 struct Finder {
-    std::string_view word;     // on the command line, and the kind of entry messages name
-    std::string_view summary;  // what its look-up answers, as the usage says it
-    char menuKey;              // in capitals; the main menu takes either case
-    ScreenId listScreen;       // the screen loop's name for its list
-    int exitNumber;            // the list's last item, which leaves the finder
+    // On the command line, the kind of entry messages name, and the addresses of its screens.
+    std::string_view word;
+    std::string_view summary;   // what its look-up answers, as the usage says it
+    char menuKey;               // in capitals; the main menu takes either case
+    std::string_view menuName;  // what the main menu says its key opens
+    ScreenId listScreen;        // the screen loop's name for its list
+    int exitNumber;             // the list's last item, which leaves the finder
     ListLayout layout;
     std::vector<NamedEntry> (*entries)();  // in number order
     std::span<const OtherName> otherNames;
@@ -104,8 +108,11 @@ struct Finder {
 // The numbered lines of a finder's list: its entries, then the exit item.
 std::vector<std::string> finderListLines(const Finder& finder);
 
-// The list and its prompt; the chosen entry's page and the list again, or the main menu on
-// the exit item.
-ScreenId showFinderList(Console& console, const Finder& finder);
+// The list and its prompt, its entries offered to a pointer or a finger as their numbers and
+// Enter: the chosen entry's page next, or the main menu on the exit item.
+Place showFinderList(Console& console, const Finder& finder);
+
+// The page of an entry; after its key, the list.
+Place showFinderPage(Console& console, const Finder& finder, int number);
 
 }  // namespace thymewise

@@ -15,6 +15,27 @@ void refuse(Console& console) {
 
 }  // namespace
 
+std::span<const KeyOffer> numberPadKeys() {
+    using digit = Key;
+    static constexpr KeyOffer pad[] = {
+        KeyOffer::button("7", digit::character('7')),
+        KeyOffer::button("8", digit::character('8')),
+        KeyOffer::button("9", digit::character('9')),
+        KeyOffer::button("4", digit::character('4')),
+        KeyOffer::button("5", digit::character('5')),
+        KeyOffer::button("6", digit::character('6')),
+        KeyOffer::button("1", digit::character('1')),
+        KeyOffer::button("2", digit::character('2')),
+        KeyOffer::button("3", digit::character('3')),
+        KeyOffer::button("Esc", keys::escape),
+        KeyOffer::button("0", digit::character('0')),
+        KeyOffer::button("\u232b", keys::backspace, "Backspace"),
+        KeyOffer::button(".", digit::character('.'), "Point"),
+        KeyOffer::button("Enter", keys::enter),
+    };
+    return pad;
+}
+
 float promptForNumber(Console& console, int row, int column, std::string_view prompt,
                       float maximum) {
     for (;;) {

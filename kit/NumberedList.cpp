@@ -14,16 +14,20 @@ std::string itemText(const ListItem& item) {
 
 }  // namespace
 
-std::vector<std::string> numberedListLines(std::span<const ListItem> items, int linesPerColumn,
-                                           int columnWidth) {
-    std::vector<std::string> lines(static_cast<std::size_t>(linesPerColumn));
+NumberedList layOutNumberedList(std::span<const ListItem> items, int linesPerColumn,
+                                int columnWidth) {
+    NumberedList list{std::vector<std::string>(static_cast<std::size_t>(linesPerColumn)), {}};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string& line = lines[i % lines.size()];
+        std::string& line = list.lines[i % list.lines.size()];
         if (!line.empty())
-            line.resize(std::max(line.size(), (i / lines.size()) * columnWidth), ' ');
-        line += itemText(items[i]);
+            line.resize(std::max(line.size(), (i / list.lines.size()) * columnWidth), ' ');
+        const std::string text = itemText(items[i]);
+        list.places.push_back({static_cast<int>(i % list.lines.size()),
+                               static_cast<int>(line.size()),
+                               static_cast<int>(text.find_last_not_of(' ') + 1)});
+        line += text;
     }
-    return lines;
+    return list;
 }
 
 }  // namespace thymewise

@@ -13,11 +13,29 @@ struct ListItem {
     std::string_view label;
 };
 
+// Where an item stands in the lines: its line (0-based), the character it starts at, and
+// its length without the blanks at its end.
+struct ListPlace {
+    int line;
+    int offset;
+    int length;
+};
+
+struct NumberedList {
+    std::vector<std::string> lines;
+    std::vector<ListPlace> places;  // one an item, in the items' order
+};
+
 // Lays items out in columns that run down linesPerColumn lines, columnWidth apart.
 // An item is its number right-aligned in two, a full stop and its label; the last
 // item of a line is not padded.
-std::vector<std::string> numberedListLines(std::span<const ListItem> items, int linesPerColumn,
-                                           int columnWidth);
+NumberedList layOutNumberedList(std::span<const ListItem> items, int linesPerColumn,
+                                int columnWidth);
+
+inline std::vector<std::string> numberedListLines(std::span<const ListItem> items,
+                                                  int linesPerColumn, int columnWidth) {
+    return layOutNumberedList(items, linesPerColumn, columnWidth).lines;
+}
 
 // The entry whose number equals value exactly, or none: a typed value is single precision.
 template <typename Entries>

@@ -5,6 +5,7 @@ namespace thymewise {
 void waitForAnyKey(Console& console, int row) {
     console.locate(row, 27);
     console.printLine("Press Any Key To Continue");
+    console.offerKeys({KeyOffer::button("Continue", Key::character(' '))});
     console.waitForKey();
 }
 

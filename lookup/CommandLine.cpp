@@ -54,7 +54,7 @@ LookupResult wrongUsage(const std::string& problem) {
 }
 
 LookupResult answered(std::string output, int width) {
-    return {output + "\n" + wrapText(physicianNotice, width), "", 0};
+    return {output + "\n" + wrapText(physicianNotice, width) + wrapText(safetyLine, width), "", 0};
 }
 
 // True when the argument is a number, which is a query of its own, even with a sign ("-1").

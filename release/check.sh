@@ -3,7 +3,7 @@
 # folders and built in each (the second with another umask and time zone): the Debian packages
 # that dpkg-buildpackage makes (the first folder's after its `make test`, without the
 # build-time run of the suite; the second's with it) and the two Windows zips must be
-# byte for byte the same, and the first folder's `make test` must pass.
+# byte for byte the same, and the first folder's `make format-check` and `make test` must pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -19,7 +19,8 @@ mkdir -p "$first" "$second"
 tar -xzf "$tarball" -C "$first"
 tar -xzf "$tarball" -C "$second"
 
-echo "== $first/$top: make test, make package without the suite, make windows"
+echo "== $first/$top: make format-check, make test, make package without the suite, make windows"
+make -C "$first/$top" format-check
 make -C "$first/$top" BUILD=build JOBS="$JOBS" test
 DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" make -C "$first/$top" BUILD=build JOBS="$JOBS" \
     package >/dev/null

@@ -2,8 +2,8 @@
 # `make package`: the Debian source and binary packages, built by dpkg-buildpackage -us -uc
 # from a clean copy of the tree in $BUILD/deb/thymewise-<version>/, so that neither the tree
 # nor its build folders are touched; the packages land beside the copy, in $BUILD/deb/.
-# The copy is the tree as it is now: in a git checkout its files, committed or not, that git
-# does not ignore; in an unpacked tarball everything but the build folders.
+# The copy is the tree as it is now (tools/tree-files): in a git checkout its files, committed
+# or not, that git does not ignore; in an unpacked tarball everything but the build folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -14,16 +14,7 @@ out="$BUILD/deb"
 tree="$out/thymewise-$version"
 rm -rf "$out"
 mkdir -p "$tree"
-if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
-    git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' file; do
-            [ -e "$file" ] && printf '%s\0' "$file"
-        done |
-        tar --null -T - -cf - | tar -xf - -C "$tree"
-else
-    tar --exclude=./.git --exclude="./$BUILD" --exclude='./build' --exclude='./build-*' \
-        -cf - . | tar -xf - -C "$tree"
-fi
+tools/tree-files | tar --null -T - -cf - | tar -xf - -C "$tree"
 # The same modes whatever the umask of the one who builds: they go into the source package.
 chmod -R u=rwX,go=rX "$tree"
 

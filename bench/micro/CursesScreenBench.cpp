@@ -91,7 +91,8 @@ void settle(const DrainedPty& pty) {
 // An update as the console composes it for the pseudo-terminal's window, which it fits.
 void present(CursesScreen& screen, const Display& display) {
     thymewise::WindowSize size = screen.size();
-    screen.present({display, thymewise::placeDisplay(size.rows, size.columns), {}});
+    const thymewise::ScreenControls none;  // a terminal shows the display alone
+    screen.present({display, thymewise::placeDisplay(size.rows, size.columns), {}, none});
 }
 
 void reportBytes(benchmark::State& state, const DrainedPty& pty, long long before) {

@@ -450,6 +450,23 @@ std::string report(const Results& r) {
                          number(c.slowestMs, 2) + " ms", all && c.slowestMs < crowdAnswerMs});
     }
 
+    // Leaving while the answers are on their way.
+    if (!r.leaving.empty()) {
+        Table table(
+            {"link", "way out", "runs", "ms (median)", "ms (slowest)", "bytes left for the shell"});
+        for (const LeavingFigures& f : r.leaving) {
+            double slowest =
+                f.ms.empty() ? std::nan("") : *std::max_element(f.ms.begin(), f.ms.end());
+            table.add({f.link, f.way, std::to_string(f.ms.size()), number(median(f.ms), 0),
+                       number(slowest, 0), std::to_string(f.leftForTheShell)});
+        }
+        out += "\n## Leaving while the answers are on their way\n\n" + table.markdown();
+        out +=
+            "\nThe first screen's questions answered over a link of that round trip, or never; "
+            "ms from the key or the signal to the program's end. The bytes are what the "
+            "terminal held unread once the link had brought everything, all runs together.\n";
+    }
+
     Table table({"Goal", "Figure", "Result"});
     for (const Goal& g : goals) table.add({g.what, g.figure, verdict(g.pass)});
     return "## Goals\n\n" + table.markdown() + "\n" + out;

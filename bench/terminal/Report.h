@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/terminal/Journeys.h"
+#include "bench/terminal/Leaving.h"
 #include "bench/terminal/ProcStats.h"
 
 namespace thymewise::bench {
@@ -30,6 +31,7 @@ struct Results {
     std::vector<DescriptionFigures> descriptions;
     std::vector<IdleFigures> idle;
     std::optional<CrowdFigures> crowd;
+    std::vector<LeavingFigures> leaving;
 };
 
 // The tables, in Markdown, each figure a median over the runs, each goal PASS or MISS.

@@ -28,6 +28,7 @@ struct Options {
     double crowdIdleSeconds = 10;
     int crowdRounds = 5;
     int quietMs = 30;
+    int leaveRuns = 3;
     bool baselines = true;
     std::string dump;
 };
@@ -50,8 +51,8 @@ std::string findProgram(const std::string& name) {
 void usage() {
     std::cerr << "usage: terminal_bench [--program PATH] [--runs N] [--write-runs N] [--copies N]\n"
                  "    [--idle-seconds S] [--crowd-idle-seconds S] [--crowd-rounds N]\n"
-                 "    [--quiet-ms N] [--no-baselines] [--dump DIR]\n"
-                 "--copies 0 and --idle-seconds 0 leave those out.\n";
+                 "    [--quiet-ms N] [--leave-runs N] [--no-baselines] [--dump DIR]\n"
+                 "--copies 0, --idle-seconds 0 and --leave-runs 0 leave those out.\n";
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -77,6 +78,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.crowdRounds = std::stoi(value());
         } else if (arg == "--quiet-ms") {
             o.quietMs = std::stoi(value());
+        } else if (arg == "--leave-runs") {
+            o.leaveRuns = std::stoi(value());
         } else if (arg == "--no-baselines") {
             o.baselines = false;
         } else if (arg == "--dump") {
@@ -89,7 +92,8 @@ bool parse(int argc, char** argv, Options& o) {
     return o.runs >= 1 && o.runs <= 1000 && o.writeRuns >= 0 && o.writeRuns <= 1000 &&
            o.copies >= 0 && o.copies <= 1000 && o.idleSeconds >= 0 && o.idleSeconds <= 120 &&
            o.crowdIdleSeconds >= 0 && o.crowdIdleSeconds <= 120 && o.crowdRounds >= 1 &&
-           o.crowdRounds <= 100 && o.quietMs >= 5 && o.quietMs <= 1000;
+           o.crowdRounds <= 100 && o.quietMs >= 5 && o.quietMs <= 1000 && o.leaveRuns >= 0 &&
+           o.leaveRuns <= 100;
 }
 
 // Bytes as text: printable ASCII as it is, ESC as \e, other bytes as \xNN, a line a sequence start.
@@ -218,6 +222,10 @@ int main(int argc, char** argv) {
             crowdTiming.timeout = Millis(30000);
             results.crowd =
                 measureCrowd(o.program, o.copies, o.crowdIdleSeconds, o.crowdRounds, crowdTiming);
+        }
+        if (o.leaveRuns > 0) {
+            std::cerr << "leaving over slow links, " << o.leaveRuns << " runs\n";
+            results.leaving = measureLeaving(o.program, o.leaveRuns);
         }
         std::cout << report(results);
     } catch (const std::exception& e) {

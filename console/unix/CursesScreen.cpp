@@ -165,6 +165,12 @@ void CursesScreen::resize() {
     repaint_ = true;
 }
 
+bool CursesScreen::sizeChanged() const {
+    winsize size{};
+    return ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+           (size.ws_row != LINES || size.ws_col != COLS);
+}
+
 bool CursesScreen::present(const Frame& frame) {
     if (isendwin()) {
         // Coming back after leave: the program's modes are set on the terminal now; the

@@ -41,6 +41,8 @@ public:
 
     // The window's size changed; the next update redraws everything.
     void resize();
+    // Whether the window's size is no longer the one drawn for: for where no signal tells.
+    bool sizeChanged() const;
     // Gives the terminal back for a while (suspend); the next update takes it again.
     void leave();
     WindowSize size() const;
@@ -63,6 +65,8 @@ public:
         output_.givingBack();
         givingBack_ = true;
     }
+    // Whether the terminal stopped taking the updates (GatheredOutput::stalled).
+    bool stalled() const { return output_.stalled(); }
     // The descriptor the updates are written to, which never blocks where it can be so.
     int outputFd() const { return output_.writeFd(); }
 

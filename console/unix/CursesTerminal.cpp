@@ -27,20 +27,17 @@ using std::chrono::milliseconds;
 
 // Long enough for the bytes of one key sent in pieces, short enough to feel instant.
 constexpr int escapeDelayMs = 25;
-// The terminal's answers to the first update's questions: a link across the world brings
-// them within half a second. One that has not answered within two seconds is taken to be a
-// terminal that does not; until then, a report begun is held for its end, and the program
-// waits for them on its way out, at most lastAnswersWait, so that no answer is left for
-// the shell to read.
-constexpr milliseconds answersPatience{2000};
-constexpr milliseconds lastAnswersWait{500};
+// How often the window's size is looked at where no signal tells of a change: a few times a
+// second, which costs nothing that can be measured.
+constexpr int sizeLookMs = 250;
 
 int millisUntil(Clock::time_point until) {
     auto left = std::chrono::ceil<milliseconds>(until - Clock::now()).count();
     return static_cast<int>(std::clamp<long long>(left, 0, 60000));
 }
 
-[[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost}; }
+// The terminal went away: the program ends as a hang-up would end it.
+[[noreturn]] void terminalLost() { throw ProgramEnd{ProgramEnd::Reason::TerminalLost, SIGHUP}; }
 
 // What a fault must write to leave full-screen mode: an update cut short must not leave
 // the terminal holding back what it shows; then the attributes, the cursor, the screen and
@@ -83,6 +80,9 @@ bool oneTerminal() {
 
 CursesTerminal::CursesTerminal() {
     if (!oneTerminal()) throw StartupError("standard input and output must be one terminal");
+    // Started without it as the controlling terminal (setsid, su -c), the program is told of
+    // no change of the window's size.
+    sizeSignalled_ = controllingTerminal(STDOUT_FILENO);
     std::setlocale(LC_CTYPE, "");
     Encoding encoding = localeEncoding();
     rememberModes(owner_);
@@ -91,7 +91,11 @@ CursesTerminal::CursesTerminal() {
     screen_->watch(signals_->fd(), [this] { return signals_->endingCame(); });
     owner_.record([this] {
         screen_->givingBack();
+        screen_->leave();
+        // Keys typed to a terminal that had stopped reading were never read: they go with us.
+        bool stalled = screen_->stalled();
         screen_.reset();
+        if (stalled) tcflush(STDIN_FILENO, TCIFLUSH);
     });
     guardAgainstCrashes(owner_, crashUndoBytes(screen_->cursorColourReset()), screen_->outputFd());
     // Before the modes are given back, while the terminal would not show them.
@@ -130,6 +134,7 @@ std::optional<int> CursesTerminal::outputColumns() {
 
 void CursesTerminal::present(const Frame& frame) {
     bool whole = screen_->present(frame);
+    if (screen_->answersOwed()) patience_.asked(screen_->askedAt());
     crashFlushesInput(answersAwaitedUntil().has_value());
     // Given up on a terminal that took nothing: the signal that came ends the program.
     if (!whole) handleSignals();
@@ -146,14 +151,19 @@ std::optional<Key> CursesTerminal::readKey() {
 }
 
 void CursesTerminal::takePositionReports() {
-    for (auto report : decoder_.takePositionReports())
+    for (auto report : decoder_.takePositionReports()) {
+        patience_.heard(Clock::now(), true);
         screen_->positionReported(report.row, report.column);
+    }
     crashFlushesInput(answersAwaitedUntil().has_value());
 }
 
+// The answers to the first update's questions are awaited until the link is taken not to
+// bring them (AnswerPatience): until then, a report begun is held for its end, and the program
+// waits for them on its way out, so that no answer is left for the shell to read.
 std::optional<Clock::time_point> CursesTerminal::answersAwaitedUntil() const {
     if (!screen_->answersOwed()) return std::nullopt;
-    Clock::time_point until = screen_->askedAt() + answersPatience;
+    Clock::time_point until = patience_.until();
     if (Clock::now() >= until) return std::nullopt;
     return until;
 }
@@ -170,14 +180,22 @@ int CursesTerminal::inputWaitMs() const {
 
 // On the way out, the answers still owed are read, byte by byte so that nothing after the
 // last one is taken: keys typed after it are left for whoever reads the terminal next, and
-// those typed before it, which came to this program, go with it. Should the answers not come
-// in time, what came meanwhile is thrown away with them.
+// those typed before it, which came to this program, go with it. A report begun is read to
+// its end, however late it was; the wait never lasts longer than a link is ever given. Should
+// the answers not come in time, what came meanwhile is thrown away with them.
 void CursesTerminal::collectOwedAnswers() {
-    std::optional<Clock::time_point> awaited = answersAwaitedUntil();
-    if (!awaited) return;
-    Clock::time_point until = std::min(*awaited, Clock::now() + lastAnswersWait);
-    dropHeldKeys();  // the answers may have come already, behind the last key taken
-    while (screen_->answersOwed() && Clock::now() < until) {
+    // A terminal that stopped reading is given back at once: no answer comes over its link.
+    if (!screen_->answersOwed() || screen_->stalled()) return;
+    const Clock::time_point leaving = Clock::now();
+    Clock::time_point lastByte = leaving;
+    bool awaited = false;  // else what is still to be read is the next program's
+    dropHeldKeys();        // the answers may have come already, behind the last key taken
+    for (;;) {
+        std::optional<Clock::time_point> reportByte;
+        if (decoder_.holdsReportStart()) reportByte = lastByte;
+        Clock::time_point until = patience_.leaveBy(leaving, reportByte);
+        if (!screen_->answersOwed() || Clock::now() >= until) break;
+        awaited = true;
         pollfd input{STDIN_FILENO, POLLIN, 0};
         int ready = poll(&input, 1, millisUntil(until));
         if (ready < 0 && errno == EINTR) continue;
@@ -186,10 +204,11 @@ void CursesTerminal::collectOwedAnswers() {
         ssize_t count = read(STDIN_FILENO, &byte, 1);
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (count <= 0) break;
+        lastByte = Clock::now();
         decoder_.feed(std::string_view(&byte, 1));
         dropHeldKeys();
     }
-    if (screen_->answersOwed()) tcflush(STDIN_FILENO, TCIFLUSH);
+    if (awaited && screen_->answersOwed()) tcflush(STDIN_FILENO, TCIFLUSH);
     crashFlushesInput(false);
 }
 
@@ -202,12 +221,20 @@ void CursesTerminal::dropHeldKeys() {
 
 void CursesTerminal::waitForInput() {
     for (;;) {
+        int keyWait = inputWaitMs();
+        int wait = keyWait;
+        if (!sizeSignalled_ && (wait < 0 || wait > sizeLookMs)) wait = sizeLookMs;
         pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {signals_->fd(), POLLIN, 0}};
-        int ready = poll(fds, 2, inputWaitMs());
+        int ready = poll(fds, 2, wait);
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) terminalLost();
-        if (ready == 0) {
+        if (ready == 0 && wait == keyWait) {
             decoder_.flush();
+            return;
+        }
+        if (ready == 0) {
+            if (!screen_->sizeChanged()) continue;
+            screen_->resize();
             return;
         }
         if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
@@ -227,6 +254,7 @@ bool CursesTerminal::readAvailable() {
     char bytes[512];
     std::size_t count = readInput(bytes, sizeof bytes);
     if (count == 0) return false;
+    patience_.heard(Clock::now(), false);
     decoder_.feed(std::string_view(bytes, count));
     return true;
 }

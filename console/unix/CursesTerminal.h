@@ -3,11 +3,13 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "console/StartupError.h"
 #include "console/Terminal.h"
 #include "console/TerminalOwner.h"
 #include "console/keys/KeyDecoder.h"
+#include "console/unix/AnswerPatience.h"
 #include "console/unix/CursesScreen.h"
 #include "console/unix/SignalEvents.h"
 #include "console/unix/TerminalChoice.h"
@@ -31,6 +33,8 @@ public:
     void waitForInput() override;
     void bell() override { screen_->bell(); }
     bool suspend() override;
+    // A terminal has no addresses: nothing is ever opened.
+    std::optional<std::string> takeAddress() override { return std::nullopt; }
 
     // The width of standard output when it is a terminal.
     static std::optional<int> outputColumns();
@@ -46,10 +50,12 @@ private:
     void collectOwedAnswers();
     void dropHeldKeys();
 
-    TerminalChoice choice_;  // the description drawn with
+    TerminalChoice choice_;      // the description drawn with
+    bool sizeSignalled_ = true;  // false without a controlling terminal: no SIGWINCH comes
     std::optional<SignalEvents> signals_;
     std::unique_ptr<CursesScreen> screen_;
     KeyDecoder decoder_;
+    AnswerPatience patience_;  // for the answers to the first update's questions
     // Last, so that it gives the terminal back before the members its steps use are gone.
     TerminalOwner owner_;
 };

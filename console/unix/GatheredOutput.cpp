@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -155,6 +156,13 @@ bool GatheredOutput::send(std::string_view before, std::string_view after) {
     if (got == 0) bytes_.resize(from - before.size());
     if (got != 0) bytes_.append(after);
     if (bytes_.empty() || writeAll(bytes_)) return true;
+    stalled_ = true;
+    // tcflush makes room at once, even where the terminal reads nothing: what went before is
+    // thrown away with it, so the whole of this goes again.
+    if (gaveUp_ && tcflush(terminalFd_, TCOFLUSH) == 0) {
+        gaveUp_ = false;
+        if (writeAll(bytes_)) return true;
+    }
     closeCut_ = after;  // a terminal holding back what it shows until the update ends
     return false;
 }

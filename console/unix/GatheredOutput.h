@@ -39,8 +39,11 @@ public:
     // ending() is true, the update is given up.
     void watch(int fd, std::function<bool()> ending);
     // Giving the terminal back: from now on a terminal that takes nothing for a moment is
-    // given up on, and what is left unwritten.
+    // given up on, what it has not taken thrown away, and what gives it back sent once more,
+    // so that it is all the terminal shows once it reads again.
     void givingBack() { givingBack_ = true; }
+    // Whether an update was cut short: the terminal had stopped taking what it was sent.
+    bool stalled() const { return stalled_; }
 
 private:
     void point(int fd);
@@ -59,6 +62,7 @@ private:
     std::function<bool()> ending_;
     bool givingBack_ = false;
     bool gaveUp_ = false;  // the terminal took nothing while it was given back
+    bool stalled_ = false;
 };
 
 }  // namespace thymewise

@@ -32,8 +32,14 @@ struct sigaction foundActions[std::size(fatalSignals)];
 void restoreTerminalNow() {
     if (armed == 0) return;
     armed = 0;
-    [[maybe_unused]] auto written = write(undoFd, undoBytes, undoLength);
-    if (flushInput != 0) tcflush(STDIN_FILENO, TCIFLUSH);
+    auto whole = static_cast<ssize_t>(undoLength);
+    bool stalled = write(undoFd, undoBytes, undoLength) != whole;
+    // A terminal that stopped reading: what it has not taken is thrown away to make room for
+    // the undo, and the keys typed to it meanwhile, never read, with it.
+    if (stalled && tcflush(undoFd, TCOFLUSH) == 0) {
+        [[maybe_unused]] auto again = write(undoFd, undoBytes, undoLength);
+    }
+    if (flushInput != 0 || stalled) tcflush(STDIN_FILENO, TCIFLUSH);
     if (modesFound) tcsetattr(STDIN_FILENO, TCSANOW, &foundModes);
 }
 

@@ -27,6 +27,22 @@ std::string pageRows(const Display& display) {
     return rows;
 }
 
+// A text of the program's, code page 437, as UTF-8.
+std::string utf8Of(std::string_view text) {
+    std::string out;
+    for (char c : text) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
+// Gives the page a screen's controls, to show with the rows that follow.
+void giveControls(const ScreenControls& controls) {
+    webPage::beginControls();
+    for (const KeyOffer& offer : controls.keys) webPage::offerKey(offer);
+    if (const std::optional<Answering>& line = controls.answering)
+        webPage::askFor(utf8Of(line->prompt), utf8Of(line->typed), line->row, line->column);
+    for (const std::string& part : controls.address) webPage::addAddress(part);
+}
+
 }  // namespace
 
 WebTerminal::WebTerminal() {
@@ -35,7 +51,8 @@ WebTerminal::WebTerminal() {
 
 std::optional<Key> WebTerminal::readKey() {
     if (shown_ != nullptr && webPage::now() - lastTurn_ >= turnInterval) giveTurn();
-    while (std::optional<webPage::PressedKey> pressed = webPage::takeKey()) {
+    while (std::optional<webPage::PressedKey> pressed = webPage::takeKey(addressWaits_)) {
+        if (pressed->offered) return pressed->offered;
         if (std::optional<Key> key = translateWebKey(pressed->event())) return key;
     }
     return std::nullopt;
@@ -44,7 +61,15 @@ std::optional<Key> WebTerminal::readKey() {
 // The grid is the display's own size, so the whole display always fits it.
 void WebTerminal::present(const Frame& frame) {
     shown_ = &frame.display;
+    controls_ = &frame.controls;
     show(frame.display);
+}
+
+// The page is asked only when it has said that an address waits, and once at the start.
+std::optional<std::string> WebTerminal::takeAddress() {
+    if (!addressWaits_) return std::nullopt;
+    addressWaits_ = false;
+    return webPage::takeAddress();
 }
 
 void WebTerminal::show(const Display& display) {
@@ -52,7 +77,13 @@ void WebTerminal::show(const Display& display) {
     CursorForm cursor = CursorForm::Hidden;
     if (display.cursorShown())
         cursor = display.cursorLarge() ? CursorForm::Block : CursorForm::Line;
-    webPage::showRows(pageRows(display), display.cursorRow(), display.cursorColumn(), cursor);
+    const bool newControls = controls_ && controls_->changes != controlsShown_;
+    if (newControls) {
+        giveControls(*controls_);
+        controlsShown_ = controls_->changes;
+    }
+    webPage::showRows(pageRows(display), display.cursorRow(), display.cursorColumn(), cursor,
+                      newControls);
     // One flash shows however many bells rang since the last update.
     if (bells_ > 0) webPage::flash(std::min(bells_, maxBellsPerUpdate));
     bells_ = 0;

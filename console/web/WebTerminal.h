@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "console/Terminal.h"
 #include "console/TerminalOwner.h"
@@ -8,11 +10,12 @@
 namespace thymewise {
 
 // The terminal of a web page: the display drawn as the page's grid of text, keys from the
-// page's keyboard events. The grid always holds the whole display, scaled to the window.
-// Waiting for a key gives the page back its thread until one comes; while keys wait (a long
-// paste), reading them gives it a turn every turnInterval, showing the display as it stands,
-// so that the page goes on painting. Giving the terminal back is the page saying that the
-// program has ended.
+// page's keyboard events, and what a screen offers beside it (keys to tap, the answer
+// being typed, its address) given to the page, which gives back the addresses opened. The grid
+// always holds the whole display, scaled to the window. Waiting for a key gives the page back its
+// thread until one comes; while keys wait (a long paste), reading them gives it a turn every
+// turnInterval, showing the display as it stands, so that the page goes on painting. Giving the
+// terminal back is the page saying that the program has ended.
 class WebTerminal : public Terminal {
 public:
     WebTerminal();  // throws StartupError while another terminal is owned
@@ -24,6 +27,7 @@ public:
     std::optional<Key> readKey() override;
     void present(const Frame& frame) override;
     void waitForInput() override;
+    std::optional<std::string> takeAddress() override;
     void bell() override { ++bells_; }
     bool suspend() override { return false; }  // Ctrl-Z is a key here
 
@@ -39,9 +43,13 @@ private:
     void giveTurn();
 
     int bells_ = 0;  // asked for since the last update
-    // The console's display as last presented: the console outlives its reads of keys.
+    // The console's display and controls as last presented: the console outlives its reads
+    // of keys.
     const Display* shown_ = nullptr;
-    double lastTurn_ = 0;  // when the page last had its thread
+    const ScreenControls* controls_ = nullptr;
+    std::uint64_t controlsShown_ = 0;  // the changes the page was last given them after
+    double lastTurn_ = 0;              // when the page last had its thread
+    bool addressWaits_ = true;         // as the page last said; the page's own at the start
     TerminalOwner owner_;
 };
 

@@ -1,24 +1,27 @@
 // The page's side of the web terminal: the grid of text; the keys, from the keyboard, a paste,
-// the on-screen keys and taps; the bell and the end; the screen's words for a screen reader.
-// It runs before the program starts, inside the program's own script.
+// and the keys and places the program offers to a pointer or a finger; the screen's address;
+// the bell and the end; the screen's words for a screen reader. It runs before the program
+// starts, inside the program's own script, and knows nothing of what the screens mean.
 var thymewisePage = (function () {
   'use strict';
   var rows = 25;
   var columns = 80;
-  var readableCell = 10;  // px of font: smaller, and a phone held upright is asked to turn
+  var readableCell = 10;  // px of font: smaller, and the page says how to read it
   var byId = function (id) { return document.getElementById(id); };
   var body = document.body;
   var screen = byId('screen');
+  var grid = byId('rows');
   var cursor = byId('cursor');
   var answer = byId('answer');
   var rowElements = [];
   var lineElements = [];
   var sound = null;
+  var ended = function () { return body.classList.contains('ended'); };
 
   for (var r = 0; r < rows; ++r) {
     var row = document.createElement('div');
     row.textContent = ' '.repeat(columns);
-    byId('rows').appendChild(row);
+    grid.appendChild(row);
     rowElements.push(row);
     lineElements.push(byId('lines').appendChild(document.createElement('p')));
   }
@@ -85,34 +88,45 @@ var thymewisePage = (function () {
   // ---- Keys ----
 
   // The keys pressed and not taken yet, oldest first, taken from the head: a key as
-  // [key, code, modifiers]; a paste as {text, at}, its characters taken one at a time.
+  // [key, code, modifiers]; a paste as {text, at}, its characters taken one at a time; the
+  // keys of an offer as {offered, at}, each given back as the program gave it.
   var queue = [];
   var head = 0;
   var taken = 0;
   var keyTyped = false;
   var wakeProgram = null;
+  var offeredBit = 16;  // as WebPage.cpp reads the modifiers
+
+  function wake() {
+    if (!wakeProgram) return;
+    var resume = wakeProgram;
+    wakeProgram = null;
+    resume();
+  }
 
   function enqueue(entry) {
+    if (ended()) return;
     queue.push(entry);
-    if (wakeProgram) {
-      var wake = wakeProgram;
-      wakeProgram = null;
-      wake();
-    }
+    wake();
   }
 
-  function press(key, code, modifiers) {
-    if (!body.classList.contains('ended')) enqueue([key, code, modifiers]);
-  }
+  function press(key, code, modifiers) { enqueue([key, code, modifiers]); }
+  function pressOffered(keys) { enqueue({ offered: keys, at: 0 }); }
 
   function typeText(text) {
-    if (text && !body.classList.contains('ended')) enqueue({ text: text.replace(/\r\n?/g, '\n'), at: 0 });
+    if (text) enqueue({ text: text.replace(/\r\n?/g, '\n'), at: 0 });
+  }
+
+  function unread(entry) {
+    if (entry.offered) return entry.at < entry.offered.length;
+    return !Array.isArray(entry) && entry.at < entry.text.length;
   }
 
   function nextKey() {
     while (head < queue.length) {
       var entry = queue[head];
-      if (!Array.isArray(entry) && entry.at < entry.text.length) {
+      if (unread(entry)) {
+        if (entry.offered) return ['', '', offeredBit + entry.offered[entry.at++]];
         var character = String.fromCodePoint(entry.text.codePointAt(entry.at));
         entry.at += character.length;
         return [character === '\n' ? 'Enter' : character, '', 0];
@@ -136,52 +150,50 @@ var thymewisePage = (function () {
 
   function keysWaiting() {
     for (var i = head; i < queue.length; ++i) {
-      if (Array.isArray(queue[i]) || queue[i].at < queue[i].text.length) return true;
+      if (Array.isArray(queue[i]) || unread(queue[i])) return true;
     }
     return false;
   }
 
-  // Keys the browser keeps: reloading, full screen, its tools.
-  function browserKey(event) {
-    if (event.metaKey) return true;
-    if (event.key === 'F5' || event.key === 'F11' || event.key === 'F12') return true;
-    return event.ctrlKey && !event.altKey && event.key.length === 1 && !/[a-z]/i.test(event.key);
+  // The keys the program reads; every other key is the browser's, and left to it: Tab and
+  // Shift-Tab move the focus on, Ctrl and Alt with a key are its shortcuts (but Ctrl-C with
+  // nothing chosen to copy, the program's break), and so are the function keys.
+  var programKeys = ['Enter', 'Escape', 'Backspace', 'Delete', 'Insert', 'Home', 'End', 'PageUp',
+    'PageDown', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'];
+  function programsKey(event, altGraph) {
+    if (event.metaKey) return false;
+    if (event.ctrlKey && !altGraph) {
+      var copying = !document.getSelection().isCollapsed;
+      return !event.altKey && (event.key === 'Cancel' || (/^c$/i.test(event.key) && !copying));
+    }
+    if (event.altKey && !altGraph) return false;
+    return [...event.key].length === 1 || programKeys.indexOf(event.key) >= 0;
   }
 
-  // Ctrl-V or Cmd-V: the browser pastes, and the text comes as keys (a line break as Enter).
-  function pasteKey(event) {
-    return (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'v';
+  // Keys go to the program while the focus is in it: on the page, the grid or its answer.
+  function focusInProgram() {
+    var focused = document.activeElement;
+    return !focused || focused === body || focused === screen || focused === answer;
   }
 
   document.addEventListener('keydown', function (event) {
-    if (body.classList.contains('ended')) return;
+    if (ended() || !focusInProgram()) return;
     // A phone's own keyboard names no key: what it types comes as input to the answer field.
     if (event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
-    if (pasteKey(event)) return;
-    keyTyped = true;
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    if (!programsKey(event, altGraph)) return;
+    keyTyped = true;
+    event.preventDefault();
     var modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) |
                     (event.shiftKey ? 4 : 0) | (altGraph ? 8 : 0);
-    if (!browserKey(event)) event.preventDefault();
     press(event.key, event.code, modifiers);
   });
 
+  // Ctrl-V or Cmd-V: the browser pastes, and the text comes as keys (a line break as Enter).
   document.addEventListener('paste', function (event) {
+    if (!focusInProgram()) return;
     event.preventDefault();
     typeText(event.clipboardData.getData('text/plain'));
-  });
-
-  // A tap on the screen is a key where any key goes on; at a number prompt it brings up the
-  // phone's own number pad instead. A mouse's click is no key: it may be choosing text to copy.
-  screen.addEventListener('click', function () {
-    if (!body.classList.contains('touch')) return;
-    if (asking) answer.focus();
-    else press(' ', 'Space', 0);
-  });
-
-  byId('keys').addEventListener('click', function (event) {
-    var button = event.target.closest('button[data-key]');
-    if (button) press(button.dataset.key, button.dataset.code, 0);
   });
 
   // The answer field takes what a phone's keyboard types as keys, and shows only what the
@@ -206,11 +218,137 @@ var thymewisePage = (function () {
     answer.value = typed;
   });
 
-  // The on-screen keys show where touch is the way in: a coarse pointer, or a touch before
-  // any key.
+  // ---- What the program offers ----
+
+  var offers = { buttons: [], places: [] };
+  var given = null;  // the controls being given, until the rows they go with
+
+  // One key offered and nothing else is a pause: a tap anywhere goes on.
+  function pausing() { return offers.buttons.length === 1 && offers.places.length === 0; }
+
+  function showButtons(buttons) {
+    var same = buttons.length === offers.buttons.length && buttons.every(function (offer, i) {
+      return offer.label === offers.buttons[i].label && offer.keys.join() === offers.buttons[i].keys.join();
+    });
+    if (same) return;
+    var keys = byId('keys');
+    // Keys of one sign each are a pad, in rows of three, the last key filling its row; words,
+    // one a row.
+    var pad = buttons.some(function (offer) { return [...offer.label].length === 1; });
+    keys.classList.toggle('pad', pad);
+    var hadFocus = keys.contains(document.activeElement);
+    keys.replaceChildren.apply(keys, buttons.map(function (offer) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = offer.label;
+      button.dataset.label = offer.label;
+      if (offer.name) button.setAttribute('aria-label', offer.name);
+      if (!touch()) button.tabIndex = -1;  // the keyboard has these keys; a reader may press them
+      button.addEventListener('click', function () { pressOffered(offer.keys); });
+      return button;
+    }));
+    if (pad && keys.lastChild) keys.lastChild.style.gridColumn = 'span ' + (3 - (buttons.length - 1) % 3);
+    if (hadFocus && keys.firstChild) keys.firstChild.focus({ preventScroll: true });
+  }
+
+  // The place offered at a cell of the grid (1-based), if any.
+  function placeAt(row, column) {
+    for (var i = 0; i < offers.places.length; ++i) {
+      var place = offers.places[i];
+      if (place.row === row && column >= place.column && column < place.column + place.width) return place;
+    }
+    return null;
+  }
+
+  function cellOf(event) {
+    var box = grid.getBoundingClientRect();
+    return {
+      row: Math.floor((event.clientY - box.top) / box.height * rows) + 1,
+      column: Math.floor((event.clientX - box.left) / box.width * columns) + 1,
+    };
+  }
+
+  // A tap, or a click of the mouse: on a place offered, its keys. A mouse's click anywhere
+  // else is no key (it may be choosing text to copy). A tap anywhere on the page but its
+  // controls goes on at a pause, and on the grid at a number prompt brings up the phone's
+  // own number pad. One listener decides, before any key it gives is taken.
+  function tapped(event) {
+    return event.pointerType ? event.pointerType !== 'mouse' : touch();
+  }
+  byId('view').addEventListener('click', function (event) {
+    if (event.target.closest('button, a, input')) return;
+    var onGrid = screen.contains(event.target);
+    var cell = cellOf(event);
+    var place = onGrid ? placeAt(cell.row, cell.column) : null;
+    if (place) {
+      if (document.getSelection().isCollapsed) pressOffered(place.keys);
+    } else if (tapped(event) && pausing()) {
+      pressOffered(offers.buttons[0].keys);
+    } else if (tapped(event) && onGrid && asking) {
+      answer.focus();
+    }
+  });
+  // A key tapped or clicked leaves the focus where it was, so that the keyboard still types to
+  // the program.
+  byId('keys').addEventListener('mousedown', function (event) { event.preventDefault(); });
+  screen.addEventListener('mousemove', function (event) {
+    var cell = cellOf(event);
+    grid.classList.toggle('pointing', !!placeAt(cell.row, cell.column));
+  });
+
+  // ---- Addresses ----
+
+  // Each screen's address is the URL's fragment. A screen shown makes a history entry of its
+  // own, marked as the page's; the first one shown where the page was opened brings the
+  // addresses of the screens above it too, so that Back goes back through them. An address
+  // opened (a link, Back, Forward, the address bar) is given to the program, which goes there.
+  var opened = [];  // addresses not taken by the program yet
+  var opening = true;  // no screen's address shown yet
+  var here = function () {
+    try {
+      return decodeURIComponent(location.hash.slice(1));
+    } catch (e) {
+      return location.hash.slice(1);
+    }
+  };
+  var mark = { thymewise: 1 };
+  var marked = function () { return !!(history.state && history.state.thymewise); };
+  var addressOf = function (part) { return '#' + encodeURI(part); };
+  if (here()) opened.push(here());
+  window.addEventListener('hashchange', function () {
+    if (ended()) {
+      location.reload();
+      return;
+    }
+    opened.push(here());
+    wake();
+  });
+
+  function showAddress(trail) {
+    if (trail.length === 0) return;
+    var last = trail[trail.length - 1];
+    if (opening && !marked() && trail.length > 1) {
+      history.replaceState(mark, '', addressOf(trail[0]));
+      trail.slice(1).forEach(function (part) { history.pushState(mark, '', addressOf(part)); });
+    } else if (here() === last) {
+      if (!marked()) history.replaceState(mark, '');
+    } else if (marked()) {
+      history.pushState(mark, '', addressOf(last));
+    } else {
+      history.replaceState(mark, '', addressOf(last));
+    }
+    opening = false;
+  }
+
+  // ---- Layout ----
+
+  // A coarse pointer, or a touch before any key: the keys the program offers show beside the
+  // grid or under it.
+  function touch() { return body.classList.contains('touch'); }
   function useTouch() {
-    if (body.classList.contains('touch')) return;
+    if (touch()) return;
     body.classList.add('touch');
+    byId('keys').querySelectorAll('button').forEach(function (button) { button.removeAttribute('tabindex'); });
     fit();
   }
   if (window.matchMedia && matchMedia('(pointer: coarse)').matches) body.classList.add('touch');
@@ -218,98 +356,127 @@ var thymewisePage = (function () {
     if (!keyTyped) useTouch();
   }, { passive: true });
 
-  // ---- Layout ----
+  // The window's height less what the phone's own keyboard covers of it.
+  function viewHeight() {
+    var height = document.documentElement.clientHeight;
+    var visible = window.visualViewport;
+    return visible ? Math.min(height, Math.round(visible.height * visible.scale)) : height;
+  }
 
-  // The font sizes in whole pixels of the screen at which all 80 x 25 cells fit the window,
-  // with what is under the grid, or (on a touch screen) with the keys beside it.
-  function sizes(touch) {
+  // The font size in whole pixels of the screen at which all 80 x 25 cells fit the window
+  // with what is under the grid, or beside it.
+  function fits(layout) {
+    body.classList.toggle('beside', layout === 'beside');
     var cell = byId('probe').getBoundingClientRect().width / columns / 100;  // per px of font
     var width = document.documentElement.clientWidth;
-    var height = document.documentElement.clientHeight;
-    var margin = touch ? 8 : 16;  // a phone's every pixel counts
+    var height = viewHeight();
+    var margin = touch() ? 8 : 16;  // a phone's every pixel counts
     var pixel = window.devicePixelRatio || 1;
-    var whole = function (size) { return Math.max(6, Math.floor(size * pixel) / pixel); };
-    var box = function (id) { return byId(id).getBoundingClientRect(); };
-    return {
-      upright: height > width,
-      under: function () {
-        var taken = box('side').height + box('turn').height + margin + 8;
-        return whole(Math.min((width - margin) / (columns * cell), (height - taken) / rows));
-      },
-      beside: function () {
-        var taken = box('side').width + margin + 8;
-        return whole(Math.min((width - taken) / (columns * cell), (height - margin) / rows));
-      },
-    };
+    var side = byId('side').getBoundingClientRect();
+    var size = layout === 'under'
+      ? Math.min((width - margin) / (columns * cell), (height - side.height - margin - 8) / rows)
+      : Math.min((width - side.width - margin - 8) / (columns * cell), (height - margin) / rows);
+    return Math.max(6, Math.floor(size * pixel) / pixel);
   }
 
-  // The largest of those sizes; a phone held upright whose cells would be too small to read
-  // is asked to turn.
+  // The largest of those sizes; where its cells are too small to read, the page says how to
+  // read them: held upright, turn the phone; else zoom in.
   function fit() {
-    var touch = body.classList.contains('touch');
-    var fits = sizes(touch);
-    body.classList.remove('beside', 'turn');
-    var size = fits.under();
-    body.classList.toggle('beside', touch);
-    if (touch && fits.beside() > size) size = fits.beside();
-    else body.classList.remove('beside');
-    var beside = body.classList.contains('beside');
-    body.classList.toggle('turn', touch && !beside && fits.upright && size < readableCell);
+    var layouts = touch() ? ['under', 'beside'] : ['under'];
+    var best = 'under';
+    var size = 0;
+    layouts.forEach(function (layout) {
+      var fitted = fits(layout);
+      if (fitted > size) {
+        size = fitted;
+        best = layout;
+      }
+    });
+    fits(best);
+    var upright = viewHeight() > document.documentElement.clientWidth;
+    var small = touch() && size < readableCell;
+    byId('hint').textContent = !small ? '' : best === 'under' && upright
+      ? 'Turn the phone on its side for a larger screen.'
+      : 'The screen is small: zoom in to read it.';
+    body.classList.toggle('small', small);
     document.documentElement.style.setProperty('--cell', size + 'px');
-    // What is under the grid may wrap otherwise at the new size: measured again there.
-    if (!beside) document.documentElement.style.setProperty('--cell', Math.min(size, fits.under()) + 'px');
   }
   window.addEventListener('resize', fit);
+  if (window.visualViewport) visualViewport.addEventListener('resize', fit);
   fit();
-  byId('again').addEventListener('click', function () { location.reload(); });
+
+  byId('again').addEventListener('click', function () {
+    history.replaceState(null, '', location.pathname + location.search);
+    location.reload();
+  });
+  byId('toAbout').addEventListener('click', function () {
+    byId('about').scrollIntoView();
+    byId('aboutHeading').focus({ preventScroll: true });
+  });
+  byId('back').addEventListener('click', function () {
+    window.scrollTo(0, 0);
+    (asking && !touch() ? answer : screen).focus({ preventScroll: true });
+  });
 
   // ---- What a screen reader hears ----
 
   var shown = [];  // each row's text as last shown
   var heard = [];  // each row's text as a screen reader was last told
-  var asking = null;  // while a number is typed: the question, what is typed, its rows
+  var asking = null;  // while a number is typed: its question, what is typed and where
 
   // A row's words, without the frame's and rules' line characters.
   function words(text) {
     return text.replace(/[\u2500-\u257f]|-{2,}/g, ' ').replace(/\s+/g, ' ').trim();
   }
 
-  function say(lines) {
-    var said = byId('said');
-    said.replaceChildren.apply(said, lines.map(function (text) {
-      var line = document.createElement('p');
-      line.textContent = text;
-      return line;
-    }));
+  // A row as the screen reader's line: its words, the places offered on it as buttons that
+  // type their keys, and the answer being typed left out, as its field holds it.
+  function line(r) {
+    var text = shown[r];
+    if (asking && r === asking.row - 1) text = text.slice(0, asking.column - 1);
+    var parts = [];
+    var at = 0;
+    var add = function (part) {
+      if (!part) return;
+      if (parts.length) parts.push(' ');
+      parts.push(part);
+    };
+    offers.places.filter(function (place) { return place.row === r + 1; })
+      .sort(function (a, b) { return a.column - b.column; })
+      .forEach(function (place) {
+        add(words(text.slice(at, place.column - 1)));
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.tabIndex = -1;  // typed by its number; a reader may press it
+        button.textContent = words(text.slice(place.column - 1, place.column - 1 + place.width));
+        button.addEventListener('click', function () { pressOffered(place.keys); });
+        add(button);
+        at = place.column - 1 + place.width;
+      });
+    add(words(text.slice(at)));
+    var paragraph = document.createElement('p');
+    paragraph.replaceChildren.apply(paragraph, parts);
+    return paragraph;
   }
 
-  // The question being answered and what is typed after its "? ", on the cursor's row or the
-  // rows above it that the answer has run over.
-  function promptAt(row) {
-    for (var top = row; top >= 0 && top > row - 4; --top) {
-      var at = shown[top].indexOf('? ');
-      if (at < 0) continue;
-      var typed = shown[top].slice(at + 2) + shown.slice(top + 1, row + 1).join('');
-      return { question: words(shown[top].slice(0, at + 1)), typed: typed.replace(/ +$/, ''), top: top, row: row };
-    }
-    return { question: 'Number', typed: '', top: row, row: row };
-  }
+  function say(text) { byId('said').textContent = text; }
 
   function showAsking(before) {
-    body.classList.toggle('number', !!asking);
-    body.classList.toggle('menu', !asking);
     byId('asking').hidden = !asking;
     if (!asking) {
       if (document.activeElement === answer) answer.blur();
       return;
     }
-    byId('question').textContent = asking.question;
+    byId('question').textContent = words(asking.prompt + '?');
+    var field = byId('asking').style;
+    field.setProperty('--row', asking.row - 1);
+    field.setProperty('--column', asking.column - 1);
     if (answer.value !== asking.typed) answer.value = asking.typed;
-    if (!before && !body.classList.contains('touch')) answer.focus({ preventScroll: true });
+    if (!before && !touch() && focusInProgram()) answer.focus({ preventScroll: true });
   }
 
-  // Once the program waits: a new screen is read whole; otherwise the rows that changed, but
-  // for the answer being typed, which its field holds.
+  // Once the program waits: a new screen is told whole, into the live region that holds the
+  // screen's lines; otherwise the lines that changed. Each screen is there once.
   function tell() {
     var changed = [];
     for (var r = 0; r < rows; ++r) {
@@ -317,12 +484,27 @@ var thymewisePage = (function () {
     }
     heard = shown.slice();
     if (changed.length === 0) return;
+    say('');
     var whole = changed[0] === 0 || changed.length > 3;
-    var told = whole ? shown : changed.filter(function (r) {
-      return !asking || r < asking.top || r > asking.row;
-    }).map(function (r) { return shown[r]; });
-    var lines = told.map(words).filter(Boolean);
-    if (lines.length) say(lines);
+    if (whole) {
+      lineElements = shown.map(function (text, r) { return line(r); });
+      byId('lines').replaceChildren.apply(byId('lines'), lineElements);
+      return;
+    }
+    changed.forEach(function (r) {
+      var fresh = line(r);
+      if (fresh.textContent === lineElements[r].textContent) return;  // the answer typed
+      lineElements[r].replaceWith(fresh);
+      lineElements[r] = fresh;
+    });
+  }
+
+  function apply(controls) {
+    var buttons = controls.keys.filter(function (offer) { return !offer.row; });
+    showButtons(buttons);
+    offers = { buttons: buttons, places: controls.keys.filter(function (offer) { return offer.row; }) };
+    asking = controls.answering;
+    showAddress(controls.address);
   }
 
   // ---- Turns ----
@@ -389,6 +571,7 @@ var thymewisePage = (function () {
 
   return {
     takeKey: function (name, place, size) {
+      if (opened.length) return -2;  // an address first
       var key = nextKey();
       dropTaken();
       if (!key) return -1;
@@ -397,8 +580,15 @@ var thymewisePage = (function () {
       stringToUTF8(key[1], place, size);
       return key[2];
     },
+    takeAddress: function (address, size) {
+      if (opened.length === 0) return -1;
+      var text = opened.shift();
+      if (lengthBytesUTF8(text) >= size) return -1;
+      stringToUTF8(text, address, size);
+      return 0;
+    },
     keyPressed: function () {
-      if (keysWaiting()) return Promise.resolve();
+      if (keysWaiting() || opened.length) return Promise.resolve();
       return new Promise(function (resolve) { wakeProgram = resolve; });
     },
     pause: function () {
@@ -408,21 +598,30 @@ var thymewisePage = (function () {
         else requestAnimationFrame(giveTurnBack);
       });
     },
-    show: function (text, cursorRow, cursorColumn, form) {
+    controls: {
+      begin: function () { given = { keys: [], answering: null, address: [] }; },
+      offer: function (label, name, keys, row, column, width) {
+        given.keys.push({ label: label, name: name, keys: keys, row: row, column: column, width: width });
+      },
+      ask: function (prompt, typed, row, column) {
+        given.answering = { prompt: prompt, typed: typed, row: row, column: column };
+      },
+      address: function (part) { given.address.push(part); },
+    },
+    show: function (text, cursorRow, cursorColumn, form, newControls) {
       var lines = text.split('\n');
       measureNew(text);
       for (var r = 0; r < rows; ++r) {
-        if (shown[r] === lines[r]) continue;
-        fillRow(rowElements[r], lines[r]);
-        lineElements[r].textContent = words(lines[r]);
+        if (shown[r] !== lines[r]) fillRow(rowElements[r], lines[r]);
       }
       shown = lines.slice(0, rows);
       cursor.className = ['', 'line', 'block'][form];
       cursor.style.setProperty('--row', cursorRow - 1);
       cursor.style.setProperty('--column', Math.min(cursorColumn, columns) - 1);
       var before = asking;
-      asking = form ? promptAt(cursorRow - 1) : null;
+      if (newControls) apply(given);
       refusedBefore = before && asking && before.typed && !asking.typed ? before.typed : '';
+      body.classList.toggle('number', !!asking);
       showAsking(before);
       if (!keysWaiting()) tell();
       screen.dataset.shows = (Number(screen.dataset.shows) || 0) + 1;
@@ -437,13 +636,16 @@ var thymewisePage = (function () {
       if (keysWaiting()) return;
       beep();
       // The bell that erases an answer refuses it.
-      if (refusedBefore) say([refusedBefore + ' refused. ' + asking.question]);
+      if (refusedBefore) say(refusedBefore + ' refused. ' + words(asking.prompt + '?'));
     },
     ended: function () {
       body.classList.add('ended');
       cursor.className = '';
       byId('asking').hidden = true;
-      say(['Thymewise has ended.']);
+      byId('keys').replaceChildren();
+      offers = { buttons: [], places: [] };
+      byId('endNote').textContent = 'Thymewise has ended.';
+      byId('again').hidden = false;
       byId('again').focus();
     },
   };

@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "console/StartupError.h"
 #include "console/Terminal.h"
@@ -31,6 +33,8 @@ public:
     void waitForInput() override;
     void bell() override { screen_->bell(); }
     bool suspend() override { return false; }  // Ctrl-Z is a key here
+    // A terminal has no addresses: nothing is ever opened.
+    std::optional<std::string> takeAddress() override { return std::nullopt; }
 
     // The width of standard output when it is a console.
     static std::optional<int> outputColumns();

@@ -47,9 +47,9 @@ void writeStderr(const char* text) {
 }
 
 // Between fork and exec: async-signal-safe calls only.
-[[noreturn]] void becomeProgram(int slave, char* const* argv, char* const* envp) {
+[[noreturn]] void becomeProgram(int slave, bool controlling, char* const* argv, char* const* envp) {
     setsid();
-    ioctl(slave, TIOCSCTTY, 0);
+    if (controlling) ioctl(slave, TIOCSCTTY, 0);
     for (int fd = 0; fd < 3; ++fd) dup2(slave, fd);
     close_range(3, ~0U, 0);
     struct sigaction byDefault {};
@@ -81,7 +81,7 @@ PtyPair openPtyPair(int rows, int columns) {
 }
 
 PtyChild::PtyChild(const std::vector<std::string>& argv, int rows, int columns,
-                   const std::vector<std::string>& env, bool keepTerminal) {
+                   const std::vector<std::string>& env, ChildTerminal terminal) {
     if (argv.empty()) throw std::invalid_argument("PtyChild: no program");
     // Everything the child needs is built before fork: after it, no allocation.
     std::vector<std::string> args = argv;
@@ -97,8 +97,8 @@ PtyChild::PtyChild(const std::vector<std::string>& argv, int rows, int columns,
         close(master_);
         throw systemError("fork");
     }
-    if (pid_ == 0) becomeProgram(pair.slave, argp.data(), envp.data());
-    if (keepTerminal) {
+    if (pid_ == 0) becomeProgram(pair.slave, terminal.controlling, argp.data(), envp.data());
+    if (terminal.kept) {
         slave_ = pair.slave;
     } else {
         close(pair.slave);
@@ -245,25 +245,37 @@ unsigned long long PtyChild::bytesReadByChild() const {
     throw std::runtime_error("PtyChild: cannot read /proc/" + std::to_string(pid_) + "/io");
 }
 
-// The action on a descriptor of the program's side of the terminal: the one kept, or one
-// opened for it by name.
-template <typename Action>
-void PtyChild::onTerminalSide(Action action) const {
-    if (slave_ >= 0) {
-        action(slave_);
-        return;
-    }
+// A descriptor of the program's side of the terminal, opened by name and never blocking, so
+// that the program's own descriptors stay as they were.
+int PtyChild::openTerminalSide() const {
     if (master_ < 0) throw std::logic_error("PtyChild: the terminal is closed");
-    const int fd = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    const int fd = open(ptsname(master_), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw systemError("open the terminal's other side");
-    action(fd);
-    close(fd);
+    return fd;
 }
 
-void PtyChild::holdOutput(bool held) {
-    onTerminalSide([held](int fd) {
-        if (tcflow(fd, held ? TCOOFF : TCOON) != 0) throw systemError("tcflow");
-    });
+// The kernel keeps the terminal's output in two places: buffers it fills at once, and the
+// line discipline of our side, which it moves them into a little later, up to 4095 bytes (its
+// 4096, less one), freeing each buffer it has emptied. Full once the discipline is and a few
+// rounds in a row have found no room freed.
+void PtyChild::fillOutput() {
+    constexpr int disciplineHolds = 4095;
+    constexpr int quietRounds = 3;
+    const int fd = openTerminalSide();
+    const char filler[4096] = {};  // NUL, which a terminal ignores
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    for (int quiet = 0; quiet < quietRounds; poll(nullptr, 0, 1)) {
+        bool took = false;
+        while (write(fd, filler, sizeof filler) > 0) took = true;
+        int held = 0;
+        const bool full = ioctl(master_, FIONREAD, &held) == 0 && held >= disciplineHolds;
+        quiet = full && !took ? quiet + 1 : 0;
+        if (Clock::now() >= deadline) {
+            close(fd);
+            throw std::runtime_error("PtyChild: the terminal's buffers never filled");
+        }
+    }
+    close(fd);
 }
 
 std::string PtyChild::unreadInput() {
@@ -295,14 +307,24 @@ std::string PtyChild::unreadInput() {
     return unread;
 }
 
-void PtyChild::writeAsProgram(std::string_view marker) {
+void PtyChild::writeAsProgram(std::string_view marker, const std::function<void()>& whileFull) {
     if (slave_ < 0) throw std::logic_error("PtyChild: the terminal was not kept");
+    const int fd = openTerminalSide();
     while (!marker.empty()) {
-        const ssize_t n = write(slave_, marker.data(), marker.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw systemError("write as the program");
-        marker.remove_prefix(static_cast<std::size_t>(n));
+        const ssize_t n = write(fd, marker.data(), marker.size());
+        if (n > 0) {
+            marker.remove_prefix(static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            close(fd);
+            throw systemError("write as the program");
+        }
+        pollfd room{fd, POLLOUT, 0};
+        poll(&room, 1, 10);
+        if (whileFull) whileFull();
     }
+    close(fd);
 }
 
 }  // namespace thymewise::pty

@@ -19,17 +19,25 @@ struct ExitResult {
     int signal;
 };
 
+// How a program has its terminal. Kept: the terminal stays open on our side too, as the shell
+// that started a program keeps it: what the program leaves unread is there for the next, and
+// the terminal never hangs up. Not controlling: the program leads a session without a
+// controlling terminal, as setsid or su -c start it, so that no window change or hang-up is
+// signalled to it.
+struct ChildTerminal {
+    bool kept = false;
+    bool controlling = true;
+};
+
 // A program started in a pseudo-terminal of its own, as a terminal window starts a shell:
-// it leads a new session with the terminal as its controlling one, every signal at its
-// default and none blocked, and the environment terminalEnvironment(env) gives. argv[0]
-// is looked up in PATH; a program that cannot run says why and ends with status 127.
-// With keepTerminal, the terminal stays open on our side too, as the shell that started a
-// program keeps it: what the program leaves unread is there for the next, and the terminal
-// never hangs up.
+// it leads a new session with the terminal as its controlling one (unless told otherwise),
+// every signal at its default and none blocked, and the environment terminalEnvironment(env)
+// gives. argv[0] is looked up in PATH; a program that cannot run says why and ends with
+// status 127.
 class PtyChild {
 public:
     PtyChild(const std::vector<std::string>& argv, int rows, int columns,
-             const std::vector<std::string>& env = {}, bool keepTerminal = false);
+             const std::vector<std::string>& env = {}, ChildTerminal terminal = {});
     ~PtyChild();  // kills the program and its process group if it still runs
     PtyChild(const PtyChild&) = delete;
     PtyChild& operator=(const PtyChild&) = delete;
@@ -61,19 +69,20 @@ public:
     bool readsKeysRaw() const;
     unsigned long long bytesReadByChild() const;  // taken with read(2) and the like
 
-    // The terminal stops taking the program's output, or takes it again: as a frozen link
-    // does once its buffers are full, a write then waits (or finds no room) until it resumes.
-    void holdOutput(bool held);
+    // Fills the terminal's buffers, as a link that has stopped carrying anything leaves them
+    // once they are full: until the terminal reads again, a write of the program's waits (or
+    // finds no room), and only a tcflush(TCOFLUSH) of the program's makes room at once. The
+    // filler is bytes a terminal ignores.
+    void fillOutput();
     // With the terminal kept: every byte sent to the program and not read by it, as the
     // next program on the terminal would read them.
     std::string unreadInput();
     // With the terminal kept: writes marker as a program on it would, after whatever the
-    // program wrote.
-    void writeAsProgram(std::string_view marker);
+    // program wrote; while the terminal is full, whileFull is called, to read its output.
+    void writeAsProgram(std::string_view marker, const std::function<void()>& whileFull = {});
 
 private:
-    template <typename Action>
-    void onTerminalSide(Action action) const;
+    int openTerminalSide() const;
 
     int master_ = -1;
     int slave_ = -1;  // kept open on our side, or -1

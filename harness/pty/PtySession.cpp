@@ -30,7 +30,7 @@ PtySession::PtySession(std::vector<std::string> argv) : PtySession(std::move(arg
 PtySession::PtySession(std::vector<std::string> argv, Options options)
     : screen_(options.rows, options.cols),
       child_(checked(std::move(argv)), options.rows, options.cols, options.env,
-             options.keepTerminal),
+             {.kept = options.keepTerminal, .controlling = options.controllingTerminal}),
       awaitsRawModes_(options.firstKeyWaitsForRawModes),
       readyLimit_(options.readyLimit),
       link_(options.link),
@@ -84,7 +84,7 @@ void PtySession::waitSlice(Clock::time_point deadline) {
 }
 
 void PtySession::flushAnswers() {
-    const bool atOnce = link_.delay == Millis(0) && link_.splitAfter == 0;
+    const bool atOnce = link_.delay == Millis(0) && link_.pieceSize == 0;
     for (std::string pending = screen_.takeAnswers(); !pending.empty();
          pending = screen_.takeAnswers()) {
         if (child_.hungUp()) return;
@@ -92,13 +92,10 @@ void PtySession::flushAnswers() {
             writeAll(pending);
             continue;
         }
-        const auto due = Clock::now() + link_.delay;
-        if (link_.splitAfter == 0 || pending.size() <= link_.splitAfter) {
-            schedule(std::move(pending), due);
-            continue;
-        }
-        schedule(pending.substr(0, link_.splitAfter), due);
-        schedule(pending.substr(link_.splitAfter), due + link_.splitGap);
+        const std::size_t size = link_.pieceSize == 0 ? pending.size() : link_.pieceSize;
+        auto due = Clock::now() + link_.delay;
+        for (std::size_t at = 0; at < pending.size(); at += size, due += link_.pieceGap)
+            schedule(pending.substr(at, size), due);
     }
     deliverDue();
 }
@@ -134,13 +131,16 @@ Clock::time_point PtySession::nextDue(Clock::time_point deadline) const {
     return deliveries_.empty() ? deadline : std::min(deadline, deliveries_.front().due);
 }
 
+// Output until the deadline; the program's end ends the wait too. While the output is held,
+// nothing is read.
 std::size_t PtySession::readChunk(Clock::time_point deadline) {
     while (!child_.hungUp()) {
-        pollfd fd{child_.master(), POLLIN, 0};
-        const int ready = poll(&fd, 1, millisUntil(deadline));
+        pollfd fds[] = {{outputHeld_ ? -1 : child_.master(), POLLIN, 0},
+                        {child_.exitResult() ? -1 : child_.pidFd(), POLLIN, 0}};
+        const int ready = poll(fds, 2, millisUntil(deadline));
         if (ready < 0 && errno != EINTR)
             throw std::system_error(errno, std::generic_category(), "poll the terminal");
-        if (ready > 0) {
+        if (ready > 0 && fds[0].revents != 0) {
             const std::size_t had = output_.size();
             if (child_.readAvailable(output_) > 0) {
                 const std::string_view fresh = std::string_view(output_).substr(had);
@@ -148,6 +148,7 @@ std::size_t PtySession::readChunk(Clock::time_point deadline) {
                 return fresh.size();
             }
         }
+        if (ready > 0 && fds[1].revents != 0 && child_.reap()) return 0;
         if (Clock::now() >= deadline) break;
     }
     return 0;
@@ -189,9 +190,7 @@ std::optional<ExitResult> PtySession::waitForExit(Millis timeout) {
         if (Clock::now() >= deadline) return std::nullopt;
         waitSlice(deadline);
     }
-    // The marker of a kept terminal must get through; otherwise the terminal hangs up
-    // whether its output is held or not.
-    if (keepsTerminal_ && outputHeld_) holdOutput(false);
+    holdOutput(false);
     // What the child wrote last may still be on its way; the terminal hangs up once it has
     // been read and nobody holds the other side.
     if (keepsTerminal_) {
@@ -208,7 +207,7 @@ std::optional<ExitResult> PtySession::waitForExit(Millis timeout) {
 void PtySession::drainKeptTerminal() {
     const std::string marker = "\x1b]5379;drained\x07";
     const std::size_t from = output_.size();
-    child_.writeAsProgram(marker);
+    child_.writeAsProgram(marker, [this] { readChunk(Clock::now()); });
     const auto drainEnd = Clock::now() + defaultTimeout;
     std::size_t at = std::string::npos;
     while ((at = output_.find(marker, from)) == std::string::npos && Clock::now() < drainEnd)

@@ -25,12 +25,13 @@ public:
 
     // How the terminal's answers to queries travel back to the program: at once, as a local
     // terminal's do, or as over a slow link, each batch delay after the question was read,
-    // perhaps in two pieces, the rest splitGap after the first splitAfter bytes. Keys sent
-    // are not delayed. The answers go out while the session waits for anything.
+    // perhaps in pieces of pieceSize bytes, each pieceGap after the one before (pieces of one
+    // byte: a link that carries a byte at a time). Keys sent are not delayed. The answers go
+    // out while the session waits for anything.
     struct Link {
         Millis delay{0};
-        std::size_t splitAfter = 0;  // 0: in one piece
-        Millis splitGap{0};
+        std::size_t pieceSize = 0;  // 0: in one piece
+        Millis pieceGap{0};
     };
 
     struct Options {
@@ -48,6 +49,8 @@ public:
         // The terminal stays open on our side too, as the shell that started the program
         // keeps it (see PtyChild): unreadInput() then tells what is left for the next program.
         bool keepTerminal = false;
+        // False: the program has no controlling terminal, as under setsid or su -c (PtyChild).
+        bool controllingTerminal = true;
     };
 
     explicit PtySession(std::vector<std::string> argv);
@@ -84,19 +87,21 @@ public:
     std::size_t bytesReceived() const { return output_.size(); }
     const std::string& output() const { return output_; }  // every byte the child wrote
 
-    // Reaps the child, then reads what it left behind until the terminal hangs up (or, when a
-    // helper that outlived it holds the terminal, for at most defaultTimeout); nullopt if it
-    // is still running.
+    // Reaps the child as soon as it ends, then reads what it left behind until the terminal
+    // hangs up (or, when a helper that outlived it holds the terminal, for at most
+    // defaultTimeout); nullopt if it is still running.
     std::optional<ExitResult> waitForExit(Millis timeout = defaultTimeout);
+    bool ended() { return child_.reap(); }  // without waiting or reading what it left
     void resize(int rows, int cols);
     void closeMaster() { child_.closeMaster(); }
     void signal(int sig) { child_.signal(sig); }
     void stop() { child_.stop(); }  // returns once the program has stopped
     pid_t pid() const { return child_.pid(); }
     std::string termiosSnapshot() const { return child_.termiosSnapshot(); }
-    // The terminal stops reading the program's output, or reads it again (PtyChild).
+    // The terminal stops reading the program's output, its buffers full (PtyChild::fillOutput),
+    // or reads it again; it does once the program has ended.
     void holdOutput(bool held) {
-        child_.holdOutput(held);
+        if (held && !outputHeld_) child_.fillOutput();
         outputHeld_ = held;
     }
     // With keepTerminal: what the program left unread, as the next program would read it.

@@ -55,8 +55,14 @@ inline const std::vector<std::string> noticeScreen = [] {
     overlay(rows, 12, 32, "Thymewise Press");
     overlay(rows, 13, 36, "Box 217");
     overlay(rows, 14, 31, "Marjoram, VT 05001");
-    overlay(rows, 17, 3,
-            "Some herbs are now known to harm: read cautions; ask a doctor or pharmacist.");
+    const char* const safety[] = {
+        "The remedies were written long ago: they are not medical advice today.",
+        "A herb with no caution here is not for that reason safe.",
+        "Pregnant, nursing, for a child or on medicine? Ask a doctor or pharmacist.",
+        "No herb and no honey for a baby under one year old.",
+    };
+    row = 16;
+    for (const char* line : safety) overlay(rows, row++, 3, line);
     overlay(rows, 20, 27, "Press Any Key To Continue");
     return rows;
 }();

@@ -42,18 +42,26 @@ inline const std::vector<std::string> herbListScreen = {
 // the other pages show none.
 // clang-format off
 inline const std::map<int, std::vector<std::string>> herbCautionRows = {
-    {1, {"Caution: alfalfa can weaken warfarin; its seed can bring back lupus."}},
+    {1, {"Caution: alfalfa weakens warfarin; seeds, sprouts, pills may stir lupus."}},
+    {4, {"Caution: burdock may cause allergy where ragweed or daisies do."}},
     {10, {"Caution: goldenseal alters drugs; not for babies, pregnancy or nursing."}},
-    {18, {"Caution: aloe by mouth is a harsh laxative; FDA took it off laxatives."}},
-    {22, {"Caution: catnip is not for children and is best avoided in pregnancy."}},
+    {18, {"Caution: aloe's leaf sap purges harshly; its clear gel is for the skin."}},
+    {22, {"Caution: catnip may bring on a miscarriage, and is not for children."}},
+    {24, {"Caution: dandelion is not for gallbladder trouble or blocked bile ducts."}},
     {26, {"Caution: garlic can add to the effect of blood thinners."}},
-    {29, {"Caution: licorice taken often raises blood pressure; not in pregnancy."}},
+    {29, {"Caution: licorice saps potassium; not in pregnancy, heart, kidney ills."}},
+    {33, {"Caution: rosemary beyond food use: not in pregnancy or with epilepsy."}},
+    {39, {"Caution: cayenne burns: keep it from the eyes; not for small children."}},
+    {42, {"Caution: elecampane may cause daisy allergy; asthma needs a doctor."}},
+    {43, {"Caution: ginger may add to blood thinners; in pregnancy, ask a doctor."}},
     {45, {"Caution: hyssop's oil has caused fits; not in pregnancy or for children."}},
-    {53, {"Caution: uva ursi only a week; not in children, pregnancy, kidney ills."}},
+    {53, {"Caution: uva ursi is for adults only, a week at most; not in pregnancy."}},
     {56, {"Caution: chamomile may cause allergy where ragweed or daisies do."}},
     {57, {"Caution: comfrey can harm the liver; not by mouth, nor on broken skin."}},
     {58, {"Caution: yellow dock is a laxative; not in pregnancy or kidney stones."}},
-    {60, {"Caution: ginseng may interact with blood thinners and diabetes drugs."}},
+    {60, {"Caution: ginseng alters warfarin and diabetes drugs; not in pregnancy."}},
+    {63, {"Caution: peppermint can worsen heartburn; keep its oil off babies."}},
+    {67, {"Caution: slippery elm can weaken medicines; keep the two an hour apart."}},
 };
 // clang-format on
 

@@ -24,7 +24,7 @@ struct AilmentScreensTest : ::testing::Test {
 
 TEST_F(AilmentScreensTest, ListAsksForTheAilmentFromColumn53) {
     terminal.pause().type("70\n");
-    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), Place{ScreenId::MainMenu});
     EXPECT_TRUE(screenIs(terminal.shown().front(), testing::ailmentListScreen));
     EXPECT_EQ(terminal.shown().front().cursorRow(), 22);
     EXPECT_EQ(terminal.shown().front().cursorColumn(), 53);
@@ -44,14 +44,15 @@ TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 2, 47, 51, 63, 69}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
         std::size_t before = terminal.shown().size();
-        EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::AilmentList);
+        EXPECT_EQ(showFinderList(console, ailmentFinder), (Place{ScreenId::AilmentList, number}));
+        EXPECT_EQ(showFinderPage(console, ailmentFinder, number), Place{ScreenId::AilmentList});
         ASSERT_EQ(terminal.shown().size(), before + 2);
         EXPECT_TRUE(
             screenIs(terminal.shown().back(), testing::remedyPageScreen(ailmentTable[number - 1])))
             << number;
     }
     terminal.pause().type("70\n");
-    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), Place{ScreenId::MainMenu});
     EXPECT_TRUE(screenIs(terminal.shown().back(), testing::ailmentListScreen));
 }
 
@@ -60,7 +61,8 @@ TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
         terminal.type(std::string(refused) + "\n").pause();
     }
     terminal.type("10.0\n").pause().type("x");
-    EXPECT_EQ(showFinderList(console, ailmentFinder), ScreenId::AilmentList);
+    EXPECT_EQ(showFinderList(console, ailmentFinder), (Place{ScreenId::AilmentList, 10}));
+    showFinderPage(console, ailmentFinder, 10);
     EXPECT_EQ(terminal.bells(), 5);
     // Each refusal asked again in place, its answer blanked and nothing else changed: the
     // list as it was drawn.
@@ -78,7 +80,7 @@ TEST_F(AilmentScreensTest, EveryRemedyPageShowsTheCautionsOfTheHerbsItNames) {
     for (const AilmentEntry& entry : ailmentTable) {
         SCOPED_TRACE(entry.number);
         const std::vector<std::string>& cautions = testing::remedyCautionRows.at(entry.number);
-        EXPECT_LE(cautions.size(), 5u);
+        EXPECT_LE(cautions.size(), 6u);  // rows 14 to 19
         for (const std::string& line : cautions) EXPECT_LE(8 + line.size() - 1, 79u) << line;
         terminal.pause().type(" ");
         showRemedyPage(console, entry);
@@ -86,9 +88,9 @@ TEST_F(AilmentScreensTest, EveryRemedyPageShowsTheCautionsOfTheHerbsItNames) {
     }
 }
 
-// The pages whose cautions name each of the herbs that can do serious harm, as the remedies
-// name them under whatever spelling.
-TEST(RemedyCautions, ReachEveryPageThatNamesAHerbThatCanDoSeriousHarm) {
+// The pages whose cautions name each of these herbs, as the remedies name them under whatever
+// spelling: dandelion on twenty, cayenne as capsicum too.
+TEST(RemedyCautions, ReachEveryPageThatNamesTheirHerb) {
     struct Herb {
         std::string caution;
         std::set<int> pages;
@@ -119,6 +121,20 @@ TEST(RemedyCautions, ReachEveryPageThatNamesAHerbThatCanDoSeriousHarm) {
              Herb{"Caution: catnip", {16, 30, 33, 35, 37, 40, 51, 54}},
              Herb{"Caution: uva ursi", {21, 24, 29, 46, 53, 55, 64}},
              Herb{"Caution: products sold as fo-ti", {28}},
+             Herb{"Caution: dandelion",
+                  {1, 4, 5, 7, 8, 9, 11, 19, 21, 24, 26, 28, 32, 44, 46, 47, 55, 58, 64, 66}},
+             Herb{"Caution: flaxseed", {17}},
+             Herb{"Caution: myrrh", {12}},
+             Herb{"Caution: celery seed", {46}},
+             Herb{"Caution: rosemary", {2, 29, 49}},
+             Herb{"Caution: peppermint", {23}},
+             Herb{"Caution: ginger", {10, 16, 20, 23, 31, 33, 35, 40, 51, 63}},
+             Herb{"Caution: cayenne",
+                  {5, 7, 9, 13, 20, 21, 27, 34, 36, 38, 40, 41, 45, 57, 60, 62, 63, 67}},
+             Herb{"Caution: slippery elm", {22, 31, 56, 61}},
+             Herb{"Caution: saw palmetto", {59}},
+             Herb{"Caution: potato juice", {67}},
+             Herb{"Caution: burdock", {12}},
          }) {
         std::set<int> pages;
         for (const auto& [number, rows] : testing::remedyCautionRows)

@@ -39,10 +39,12 @@ TEST_P(EveryPage, OfBothFindersShowsAsItsTableSays) {
     PtySession session({program}, {.env = {std::string("TERM=") + GetParam()}});
     session.send("xya");
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
-    visitEveryPage(session, ailmentTable, testing::remedyPageScreen, testing::ailmentListScreen);
+    ASSERT_NO_FATAL_FAILURE(visitEveryPage(session, ailmentTable, testing::remedyPageScreen,
+                                           testing::ailmentListScreen));
     session.send("70\rh");
     ASSERT_TRUE(showsScreen(session, testing::herbListScreen));
-    visitEveryPage(session, herbTable, testing::herbPageScreen, testing::herbListScreen);
+    ASSERT_NO_FATAL_FAILURE(
+        visitEveryPage(session, herbTable, testing::herbPageScreen, testing::herbListScreen));
     session.send("68\r\x1b");
     auto result = session.waitForExit();
     ASSERT_TRUE(result);

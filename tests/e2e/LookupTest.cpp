@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "herbs/HerbFinder.h"
@@ -50,8 +51,9 @@ TEST_P(LookupInATerminal, SetsTheNoteToTheTerminalsWidthAndLeavesItAlone) {
     for (const std::string& line : lines(wrapText(noteParagraph(herb), width.columns)))
         expected.push_back(line);
     expected.push_back("");
-    for (const std::string& line : lines(wrapText(physicianNotice, width.columns)))
-        expected.push_back(line);
+    for (std::string_view closing : {physicianNotice, safetyLine})
+        for (const std::string& line : lines(wrapText(closing, width.columns)))
+            expected.push_back(line);
     std::vector<std::string> rows = session.rows();
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     EXPECT_EQ(rows, expected) << session.screen();

@@ -49,7 +49,7 @@ TEST_P(WindowSizes, ShowEveryScreenInItsPlaceWithTheRestBlank) {
     ASSERT_TRUE(shows(testing::herbPageScreen(*findHerbEntry(35))));
     session.send(" 68\r");
     ASSERT_TRUE(shows(testing::mainMenuScreen));
-    expectEscapeEndsIt(session, modes);
+    ASSERT_NO_FATAL_FAILURE(expectEscapeEndsIt(session, modes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, WindowSizes,
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Program, WindowSizes,
 
 TEST(Resize, AtAPromptMovesTheWholeScreenKeepingWhatWasTyped) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send("12");
     std::vector<std::string> typed = testing::ailmentListScreen;
     testing::overlay(typed, 22, 53, "12");

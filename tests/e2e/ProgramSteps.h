@@ -139,16 +139,27 @@ inline const std::vector<std::string> tooSmallNotice60x20 = {
     "",
 };
 
-inline void toMainMenu(PtySession& session) {
-    ASSERT_TRUE(session.waitForText("Press Any Key To Continue"));
-    session.send("xx");
-    ASSERT_TRUE(showsScreen(session, testing::mainMenuScreen));
+// The steps to a screen, each checked where it is taken: ASSERT_TRUE(toMainMenu(session)), so
+// that a step that fails ends its test before the test types into a program that is elsewhere.
+inline ::testing::AssertionResult reached(PtySession& session,
+                                          const std::vector<std::string>& screen,
+                                          const char* name) {
+    ::testing::AssertionResult shown = showsScreen(session, screen);
+    if (shown) return shown;
+    return ::testing::AssertionFailure() << "not at " << name << ":" << shown.message();
 }
 
-inline void toAilmentPrompt(PtySession& session) {
-    toMainMenu(session);
+[[nodiscard]] inline ::testing::AssertionResult toMainMenu(PtySession& session) {
+    if (!session.waitForText("Press Any Key To Continue"))
+        return ::testing::AssertionFailure() << "no opening screen:\n" << session.screen();
+    session.send("xx");
+    return reached(session, testing::mainMenuScreen, "the main menu");
+}
+
+[[nodiscard]] inline ::testing::AssertionResult toAilmentPrompt(PtySession& session) {
+    if (::testing::AssertionResult there = toMainMenu(session); !there) return there;
     session.send("a");
-    ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
+    return reached(session, testing::ailmentListScreen, "the ailment prompt");
 }
 
 // A screen's rows with each character of a pair's first in the pair's second.

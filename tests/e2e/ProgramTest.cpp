@@ -39,7 +39,7 @@ TEST(Program, KeysTypedAheadAreKeptForTheNextScreen) {
 
 TEST(Program, CtrlCAtTheMenuIsJustAKey) {
     PtySession session = start();
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     ASSERT_TRUE(session.sendAndWaitUntilRead("\x03"));
     EXPECT_FALSE(session.waitForExit(std::chrono::milliseconds(200)));
     session.send("h");
@@ -48,7 +48,7 @@ TEST(Program, CtrlCAtTheMenuIsJustAKey) {
 
 TEST(Program, FindsAnAilmentAndComesBackThroughTheMenu) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     EXPECT_TRUE(session.waitFor([&] { return session.cursorVisible(); }));
     EXPECT_EQ(session.cursor(), std::make_pair(22, 53));
     session.send("6\r");
@@ -67,7 +67,7 @@ TEST(Program, FindsAnAilmentAndComesBackThroughTheMenu) {
 
 TEST(Program, FindsAHerbAndComesBackThroughTheMenu) {
     PtySession session = start();
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     session.send("H");
     ASSERT_TRUE(showsScreen(session, testing::herbListScreen));
     EXPECT_EQ(session.cursor(), std::make_pair(22, 51));
@@ -91,7 +91,7 @@ TEST(Program, EditingKeysArriveWholeEvenWhenTheirBytesAreSplit) {
     for (int attempt = 1; attempt <= 20; ++attempt) {
         SCOPED_TRACE(attempt);
         PtySession session = start();
-        toAilmentPrompt(session);
+        ASSERT_TRUE(toAilmentPrompt(session));
         const auto before = steady_clock::now();
         session.send("12\x1b[");
         std::this_thread::sleep_for(wanted);  // the gap under test, not a wait for the program
@@ -105,7 +105,7 @@ TEST(Program, EditingKeysArriveWholeEvenWhenTheirBytesAreSplit) {
 
 TEST(Program, RedoFromStartLandsBelowThePrompt) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send("7abc\r");
     ASSERT_TRUE(showsScreen(session, testing::askedAgainScreen("7abc", {"Redo from start"})));
     EXPECT_EQ(session.row(21), std::string(29, ' ') + "What Is Your Ailment ? 7abc");
@@ -114,7 +114,7 @@ TEST(Program, RedoFromStartLandsBelowThePrompt) {
 
 TEST(Program, ARefusedNumberIsErasedSoTheRowShowsWhatIsRead) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send("99\r");
     ASSERT_TRUE(session.waitFor([&] { return session.bells() == 1; })) << session.bells();
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
@@ -140,8 +140,8 @@ class ExitPaths : public ::testing::TestWithParam<ExitPath> {};
 TEST_P(ExitPaths, RestoreTheTerminal) {
     const std::string modes = untouchedModes();
     PtySession session = start();
-    toMainMenu(session);
-    GetParam().leave(session);
+    ASSERT_TRUE(toMainMenu(session));
+    ASSERT_NO_FATAL_FAILURE(GetParam().leave(session));
     auto result = session.waitForExit();
     ASSERT_TRUE(result) << session.screen();
     EXPECT_EQ(result->exited, GetParam().exited);
@@ -162,8 +162,8 @@ TEST_P(ExitPaths, NeverLeaveTheTerminalHoldingItsScreenBack) {
     static const std::string terminfo = syncTerminfo();
     ASSERT_FALSE(terminfo.empty()) << "tic could not compile the description";
     PtySession session = start({.env = {"TERMINFO=" + terminfo, "TERM=xterm-sync"}});
-    toMainMenu(session);
-    GetParam().leave(session);
+    ASSERT_TRUE(toMainMenu(session));
+    ASSERT_NO_FATAL_FAILURE(GetParam().leave(session));
     ASSERT_TRUE(session.waitForExit()) << session.screen();
     // Every set is reset before the next, and the last mark is a reset.
     const std::string& bytes = session.output();
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Program, EscapeLeavesTheScreenClearedWhereThereIsNoAlternateScreen) {
     PtySession session = start({.env = {"TERM=vt100"}});
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     session.send("\x1b");
     auto result = session.waitForExit();
     ASSERT_TRUE(result);
@@ -213,7 +213,7 @@ TEST(Program, EscapeLeavesTheScreenClearedWhereThereIsNoAlternateScreen) {
 
 TEST(Program, EndsWhenTheTerminalGoesAway) {
     PtySession session = start();
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     session.closeMaster();
     EXPECT_TRUE(session.waitForExit());
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,13 +12,14 @@
 #include "harness/screens/FlowScreens.h"
 #include "harness/screens/HerbScreens.h"
 #include "tests/e2e/ProgramSteps.h"
+#include "tests/support/ScratchDir.h"
 
 namespace thymewise::e2e {
 namespace {
 
 TEST(Resize, LargerCentresTheScreenSmallerAsksForRoomAndBackRedrawsWhole) {
     PtySession session = start();
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     session.resize(40, 120);
     ASSERT_TRUE(showsScreen(session, placed(testing::mainMenuScreen, {40, 120, 7, 20})));
 
@@ -39,7 +42,7 @@ TEST(JobControl, CtrlZStopsWithTheTerminalGivenBackAndFgRedraws) {
     // A shell with job control, as a user's would be: it waits for a line, then fg.
     PtySession session({"/bin/bash", "--norc", "--noprofile", "-c",
                         "set -m; echo '" + shellLine + "'; " + program + "; read line; fg"});
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     session.send("a");
     ASSERT_TRUE(showsScreen(session, testing::ailmentListScreen));
     const std::string modesWhileRunning = session.termiosSnapshot();
@@ -72,11 +75,11 @@ TEST_P(EndsBySignal, AfterGivingTheTerminalBack) {
     const std::string modes = untouchedModes();
     PtySession session = start();
     if (waiting == Waiting::AtAPrompt) {
-        toAilmentPrompt(session);
+        ASSERT_TRUE(toAilmentPrompt(session));
         session.send("4");  // the cursor is showing
         ASSERT_TRUE(session.waitForText("Ailment ? 4"));
     } else {
-        toMainMenu(session);
+        ASSERT_TRUE(toMainMenu(session));
     }
     session.signal(ending.signal);
     auto result = session.waitForExit();
@@ -110,21 +113,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Signals, IgnoredByWhoeverStartedTheProgramStayIgnored) {
     PtySession session({"/bin/sh", "-c", "trap '' USR1 TERM TRAP; exec " + program});
-    toMainMenu(session);
+    ASSERT_TRUE(toMainMenu(session));
     for (int signal : {SIGUSR1, SIGTERM, SIGTRAP}) session.signal(signal);
     session.send("h");
     EXPECT_TRUE(showsScreen(session, testing::herbListScreen));
     EXPECT_FALSE(session.waitForExit(std::chrono::milliseconds(0)));
 }
 
-TEST(TerminalGone, ClosedWithHangupsIgnoredStillEnds) {
-    PtySession session({"/bin/sh", "-c", "trap '' HUP; exec " + program});
-    toMainMenu(session);
+// The terminal closed with no hang-up signalled to the program: whoever started it ignores
+// hang-ups, or the terminal is not its controlling one. It ends as a hang-up would have ended
+// it, or with the status a shell gives one, saying why where it can be read.
+struct Gone {
+    const char* name;
+    const char* before;  // the shell's, before it runs the program
+    bool controlling;
+    ExitResult ended;
+};
+
+void PrintTo(const Gone& gone, std::ostream* os) { *os << gone.name; }
+
+class TerminalGone : public ::testing::TestWithParam<Gone> {};
+
+TEST_P(TerminalGone, EndsTheProgramAsAHangUpDoes) {
+    const Gone& gone = GetParam();
+    const testing::ScratchDir scratch;
+    const std::string said = (scratch.path() / "stderr").string();
+    PtySession session(
+        {"/bin/sh", "-c", std::string(gone.before) + "exec " + program + " 2>" + said},
+        {.env = {}, .controllingTerminal = gone.controlling});
+    ASSERT_TRUE(toMainMenu(session));
     session.closeMaster();
     auto result = session.waitForExit();
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->exited);
-    EXPECT_EQ(result->status, 1);
+    EXPECT_EQ(result->exited, gone.ended.exited);
+    EXPECT_EQ(result->status, gone.ended.status);
+    EXPECT_EQ(result->signal, gone.ended.signal);
+    std::ifstream text(said);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(text), {}),
+              "thymewise: the terminal went away\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, TerminalGone,
+    ::testing::Values(Gone{"hangups_ignored", "trap '' HUP; ", true, {true, 128 + SIGHUP, 0}},
+                      Gone{"not_the_controlling_terminal", "", false, {false, 0, SIGHUP}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without a controlling terminal (setsid, su -c) no change of the window is signalled: the
+// program looks at its size while it waits.
+TEST(Resize, WithoutAControllingTerminalIsFollowedAllTheSame) {
+    const std::string modes = untouchedModes();
+    PtySession session = start({.env = {}, .controllingTerminal = false});
+    ASSERT_TRUE(showsScreen(session, testing::titleScreen));
+    session.resize(30, 100);
+    ASSERT_TRUE(showsScreen(session, placed(testing::titleScreen, {30, 100, 2, 10})));
+    session.resize(25, 80);
+    ASSERT_TRUE(toMainMenu(session));
+    expectEscapeEndsIt(session, modes);
 }
 
 TEST(Locale, WithoutUtf8FramesAreLineDrawingAndTextsLegible) {
@@ -139,7 +184,7 @@ TEST(Locale, WithoutUtf8FramesAreLineDrawingAndTextsLegible) {
 
 TEST(Input, TerminalReportsAndForeignCharactersNeverReachTheScreen) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send("\x1b[200~1\x1b[201~\x1b[<0;5;5M\x1b[M !!\x1b[I\xe4\xb8\xad\x1b[99;99z2");
     std::vector<std::string> typed = testing::ailmentListScreen;
     testing::overlay(typed, 22, 53, "12");
@@ -151,7 +196,7 @@ TEST(Input, TerminalReportsAndForeignCharactersNeverReachTheScreen) {
 
 TEST(Input, AVeryLongPasteStopsAt255CharactersWithABell) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     // Every digit taken before the Escape comes, which would otherwise lead one of them.
     ASSERT_TRUE(session.sendAndWaitUntilRead(std::string(5000, '9')));
     ASSERT_TRUE(session.waitFor([&] { return session.bells() > 0; }));
@@ -185,17 +230,17 @@ TEST_P(Arriving, IsOneKeyOrNone) {
             EXPECT_TRUE(showsScreen(session, testing::mainMenuScreen));
             break;
         case Place::Menu:
-            toMainMenu(session);
+            ASSERT_TRUE(toMainMenu(session));
             session.send(arrival.bytes + "a");
             EXPECT_TRUE(showsScreen(session, testing::ailmentListScreen));
             break;
         case Place::Prompt:
-            toAilmentPrompt(session);
+            ASSERT_TRUE(toAilmentPrompt(session));
             session.send("1" + arrival.bytes + "2\r");
             EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(*findAilmentEntry(12))));
             break;
         case Place::LineEnd:
-            toAilmentPrompt(session);
+            ASSERT_TRUE(toAilmentPrompt(session));
             session.send("12" + arrival.bytes);
             EXPECT_TRUE(showsScreen(session, testing::remedyPageScreen(*findAilmentEntry(12))));
             break;
@@ -287,7 +332,7 @@ class EditingKeys : public ::testing::TestWithParam<Editing> {};
 // The keys as xterm sends them, in both cursor-key modes.
 TEST_P(EditingKeys, EditTheNumberBeforeEnter) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send(GetParam().keys + "\r");
     EXPECT_TRUE(session.waitForText(GetParam().heading)) << session.screen();
 }
@@ -324,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Program, EditingKeys,
 
 TEST(Messages, OverflowThenRedoScrollTheTextArea) {
     PtySession session = start();
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     session.send("1E39\r");
     ASSERT_TRUE(
         showsScreen(session, testing::askedAgainScreen("1E39", {"Overflow", "Redo from start"})));

@@ -38,19 +38,20 @@ void PrintTo(const WayOut& way, std::ostream* os) { *os << way.name; }
 class CursorColour : public ::testing::TestWithParam<WayOut> {
 protected:
     // The program's bytes from start to end on the terminal type, left the parameter's way.
-    std::string runOn(const std::string& type) {
+    void runOn(const std::string& type, std::string& bytes) {
         const std::string terminfo = cursorTerminfo();
         EXPECT_FALSE(terminfo.empty()) << "tic could not compile the descriptions";
         PtySession session = start({.env = {"TERMINFO=" + terminfo, "TERM=" + type}});
-        toMainMenu(session);
-        GetParam().leave(session);
+        ASSERT_TRUE(toMainMenu(session));
+        ASSERT_NO_FATAL_FAILURE(GetParam().leave(session));
         EXPECT_TRUE(session.waitForExit()) << session.screen();
-        return session.output();
+        bytes = session.output();
     }
 };
 
 TEST_P(CursorColour, IsLightGreyFromTheFirstScreenAndGivenBackAfterTheLast) {
-    const std::string bytes = runOn("xterm-cursor");
+    std::string bytes;
+    ASSERT_NO_FATAL_FAILURE(runOn("xterm-cursor", bytes));
     const std::string set = "\x1b]12;rgb:c0/c0/c0\x1b\\";
     const std::string reset = "\x1b]112\x1b\\";
     const std::size_t setAt = bytes.find(set);
@@ -63,7 +64,8 @@ TEST_P(CursorColour, IsLightGreyFromTheFirstScreenAndGivenBackAfterTheLast) {
 }
 
 TEST_P(CursorColour, IsLeftAloneWhereTheDescriptionDoesNotSayHow) {
-    const std::string bytes = runOn("xterm-plain");
+    std::string bytes;
+    ASSERT_NO_FATAL_FAILURE(runOn("xterm-plain", bytes));
     EXPECT_EQ(bytes.find("\x1b]12;"), std::string::npos);
     EXPECT_EQ(bytes.find("\x1b]112"), std::string::npos);
 }
@@ -135,7 +137,7 @@ TEST_P(CursorAtThePrompt, ShowsWhereTypingGoesAndGoesWithThePrompt) {
     if (!describedHere(terminal.type))
         GTEST_SKIP() << "no " << terminal.type << " description here (ncurses-base, ncurses-term)";
     PtySession session = start({.env = {std::string("TERM=") + terminal.type}});
-    toAilmentPrompt(session);
+    ASSERT_TRUE(toAilmentPrompt(session));
     using Cells = std::vector<std::pair<int, int>>;
     // The cursor where each update leaves it: the terminal's own or the reversed cell.
     const auto cursorAt = [&](int row, int column) {

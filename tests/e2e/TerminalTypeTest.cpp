@@ -35,8 +35,8 @@ TEST_P(UnknownTerminal, DrawsWithTheClosestDescriptionAndSaysWhichAfterwards) {
     env.push_back(term);
     const std::string modes = untouchedModes();
     PtySession session = start({.env = env});
-    toMainMenu(session);
-    expectEscapeEndsIt(session, modes);
+    ASSERT_TRUE(toMainMenu(session));
+    ASSERT_NO_FATAL_FAILURE(expectEscapeEndsIt(session, modes));
     std::vector<std::string> after(25);
     after[0] = shellLine;
     after[1] = GetParam().note;

@@ -33,6 +33,27 @@ TEST_F(MainMenuTest, LettersInEitherCaseOpenTheirFinders) {
     }
 }
 
+// The menu offers a key for each finder, named as the screen names it, and Esc; each
+// offer's keys do what the keyboard's do.
+TEST_F(MainMenuTest, OffersAKeyForEachFinderAndEsc) {
+    terminal.pause();
+    EXPECT_THROW(showMainMenu(console), ScriptedTerminal::ScriptEnd);
+    const std::vector<KeyOffer>& offers = terminal.controls().back().keys;
+    const struct {
+        const char* label;
+        ScreenId next;
+    } expected[] = {{"Ailments", ScreenId::AilmentList},
+                    {"Herbs", ScreenId::HerbList},
+                    {"Exit", ScreenId::Quit}};
+    ASSERT_EQ(offers.size(), std::size(expected));
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        EXPECT_EQ(offers[i].label, expected[i].label);
+        EXPECT_FALSE(offers[i].onDisplay());
+        for (const Key& key : offers[i].typed()) terminal.type(key);
+        EXPECT_EQ(showMainMenu(console), expected[i].next) << expected[i].label;
+    }
+}
+
 TEST_F(MainMenuTest, OtherKeysAreIgnoredSilently) {
     terminal.type("\r 5zq\x08\x03")
         .type(Key::scanCode(scan::up))

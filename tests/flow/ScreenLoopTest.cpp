@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ailments/AilmentTable.h"
 #include "flow/ScreenLoop.h"
 #include "harness/screens/AilmentScreens.h"
 #include "harness/screens/FlowScreens.h"
 #include "harness/screens/HerbScreens.h"
+#include "herbs/HerbTable.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 
@@ -75,6 +77,75 @@ TEST_F(ScreenLoopTest, FindersReturnToAFreshMenuAnyNumberOfTimes) {
         EXPECT_TRUE(screenIs(at(7), testing::mainMenuScreen));
     }
     EXPECT_EQ(terminal.bells(), 0);
+}
+
+// The addresses the screens shown gave, the last of each trail: "" for none.
+std::vector<std::string> addressesShown(const ScriptedTerminal& terminal) {
+    std::vector<std::string> shown;
+    for (const ScreenControls& controls : terminal.controls())
+        shown.push_back(controls.address.empty() ? "" : controls.address.back());
+    return shown;
+}
+
+TEST_F(ScreenLoopTest, EachScreenShowsItsAddressAndAKeyChangesNoneOfItsOwn) {
+    terminal.type("xy").pause().type("a").pause().type("1").pause().type("2\n").pause();
+    terminal.type("x").pause().type("70\n").pause().type("\x1b");
+    EXPECT_TRUE(run());
+    EXPECT_EQ(addressesShown(terminal),
+              (std::vector<std::string>{"menu", "ailments", "ailments", "ailment/12", "ailments",
+                                        "menu"}));
+    EXPECT_EQ(terminal.controls()[3].address,
+              (std::vector<std::string>{"menu", "ailments", "ailment/12"}));
+}
+
+// Opened at an address, the program starts at the screen it names: no opening screens.
+TEST_F(ScreenLoopTest, OpenedAtAnAddressItStartsThere) {
+    const struct {
+        const char* address;
+        std::vector<std::string> first;
+    } cases[] = {
+        {"herb/35", testing::herbPageScreen(herbTable[34])},
+        {"ailments", testing::ailmentListScreen},
+        {"menu", testing::mainMenuScreen},
+        {"nowhere", testing::titleScreen},
+    };
+    for (const auto& [address, first] : cases) {
+        ScriptedTerminal opened;
+        Console console(opened);
+        opened.open(address).pause();
+        try {
+            runScreenLoop(console);
+        } catch (const ScriptedTerminal::ScriptEnd&) {
+        }
+        ASSERT_EQ(opened.shown().size(), 1u) << address;
+        EXPECT_TRUE(screenIs(opened.shown()[0], first)) << address;
+    }
+}
+
+// Back and Forward: an address opened while a screen waits (a prompt half typed, a pause,
+// the menu) goes there at once; a page reached so goes on, after its key, to where the user
+// was; an address that names nothing shows the screen again.
+TEST_F(ScreenLoopTest, AnAddressOpenedWhileAScreenWaitsGoesThere) {
+    terminal.open("herbs").pause().type("4").open("ailment/6").pause().type("x").pause();
+    terminal.open("herb/40").pause().open("menu").pause().open("nowhere").pause().type("\x1b");
+    EXPECT_TRUE(run());
+    const std::vector<Display>& shown = terminal.shown();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_TRUE(screenIs(shown[0], testing::herbListScreen));
+    EXPECT_TRUE(screenIs(shown[1], testing::remedyPageScreen(ailmentTable[5])));
+    EXPECT_TRUE(screenIs(shown[2], testing::herbListScreen));  // where the user was
+    EXPECT_EQ(addressesShown(terminal)[2], "herbs");
+    EXPECT_TRUE(screenIs(shown[3], testing::herbPageScreen(herbTable[39])));
+    EXPECT_TRUE(screenIs(shown[4], testing::mainMenuScreen));
+    EXPECT_TRUE(screenIs(shown[5], testing::mainMenuScreen));
+    EXPECT_EQ(terminal.bells(), 0);
+}
+
+TEST_F(ScreenLoopTest, APageOpenedAtTheStartGoesOnToItsList) {
+    terminal.open("ailment/6").pause().type("x").pause();
+    EXPECT_FALSE(run());
+    ASSERT_EQ(terminal.shown().size(), 2u);
+    EXPECT_TRUE(screenIs(terminal.shown()[1], testing::ailmentListScreen));
 }
 
 }  // namespace

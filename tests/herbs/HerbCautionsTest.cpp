@@ -25,20 +25,23 @@ TEST(HerbCautions, AHerbIsNamedByWholeWordsOnceInTheOrderTheTextNamesIt) {
     };
     for (const Case& c : {
              Case{"Uva Ursi, Dandelion, Yellow Dock, Blue Cohosh, Hops",
-                  {"Uva Ursi", "Yellow Dock", "Blue Cohosh", "Hops"}},
-             Case{"Black Cohosh, Rosemary", {"Black Cohosh"}},
+                  {"Uva Ursi", "Dandelion", "Yellow Dock", "Blue Cohosh", "Hops"}},
+             Case{"Black Cohosh, Rosemary", {"Black Cohosh", "Rosemary"}},
              Case{"Comfrey Root, Golden Seal, Comfrey", {"Comfrey", "Golden Seal"}},
              Case{"Kelp, Chapparral, Misletoe", {"Kelp", "Chapparral", "Misletoe"}},
              Case{"comfrey root and LOBELLA", {"Comfrey", "Lobella"}},
              Case{"Licorice Root.", {"Licorice"}},
              Case{"Gotu Kola, Fo-Ti-Teng", {"Gotu Kola", "Fo-Ti-Teng"}},
              Case{"Chamomile, Hops, Passion Flower", {"Chamomile", "Hops", "Passion Flower"}},
-             Case{"Dandelion, and Valrean", {"Valrean"}},
+             Case{"Dandelion, and Valrean", {"Dandelion", "Valrean"}},
              Case{"Foenugreek and Thyme, Comfrey with Fenugreek", {"Foenugreek", "Comfrey"}},
              Case{"Ginseng, Yellod Dock, Bee Pollen", {"Ginseng", "Yellod Dock", "Bee Pollen"}},
              Case{"Kelpie, Garlicky Catnips, Sassafrasses", {}},
              Case{"Hopscotch, Aloe, Bee Pollens, Valerians", {}},
-             Case{"Juice from Red Potatoes", {}},
+             Case{"Aloe Vera, Juice from Red Potatoes, Sweet Potatoes",
+                  {"Aloe Vera", "Red Potatoes"}},
+             Case{"Capsicum, Ginger Root, Cayenne, Slipery Elm",
+                  {"Capsicum", "Ginger", "Slipery Elm"}},
          }) {
         std::vector<std::string_view> expected;
         for (std::string_view spelling : c.spellings) expected.push_back(cautionOf(spelling));

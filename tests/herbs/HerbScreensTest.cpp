@@ -43,7 +43,7 @@ TEST(HerbList, LinesBuiltFromTheLabelsAreTheList) {
 
 TEST_F(HerbScreensTest, ListAsksOnTheFramesBottomEdgeFromColumn51) {
     terminal.pause().type("68\n");
-    EXPECT_EQ(showFinderList(console, herbFinder), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, herbFinder), Place{ScreenId::MainMenu});
     EXPECT_TRUE(screenIs(terminal.shown().front(), testing::herbListScreen));
     EXPECT_EQ(terminal.shown().front().cursorRow(), 22);
     EXPECT_EQ(terminal.shown().front().cursorColumn(), 51);
@@ -63,13 +63,14 @@ TEST_F(HerbScreensTest, PageOfMintLeavesRow10Blank) {
 TEST_F(HerbScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 10, 35, 42, 56, 63, 67}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
-        EXPECT_EQ(showFinderList(console, herbFinder), ScreenId::HerbList);
+        EXPECT_EQ(showFinderList(console, herbFinder), (Place{ScreenId::HerbList, number}));
+        EXPECT_EQ(showFinderPage(console, herbFinder, number), Place{ScreenId::HerbList});
         EXPECT_TRUE(
             screenIs(terminal.shown().back(), testing::herbPageScreen(herbTable[number - 1])))
             << number;
     }
     terminal.pause().type("68.0\n");
-    EXPECT_EQ(showFinderList(console, herbFinder), ScreenId::MainMenu);
+    EXPECT_EQ(showFinderList(console, herbFinder), Place{ScreenId::MainMenu});
     EXPECT_TRUE(screenIs(terminal.shown().back(), testing::herbListScreen));
     EXPECT_EQ(terminal.bells(), 0);
 }
@@ -78,7 +79,8 @@ TEST_F(HerbScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     for (const char* refused : {"0", "69", "68.01", "2.5"})
         terminal.type(std::string(refused) + "\n").pause();
     terminal.type("40\n").pause().type("x");
-    EXPECT_EQ(showFinderList(console, herbFinder), ScreenId::HerbList);
+    EXPECT_EQ(showFinderList(console, herbFinder), (Place{ScreenId::HerbList, 40}));
+    showFinderPage(console, herbFinder, 40);
     EXPECT_EQ(terminal.bells(), 4);
     const std::vector<Display>& shown = terminal.shown();
     ASSERT_EQ(shown.size(), 5u);

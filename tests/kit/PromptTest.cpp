@@ -33,6 +33,9 @@ TEST_F(PromptTest, PauseWaitsAndEndsOnAnyKeyAFunctionKeyToo) {
     terminal.pause().type(keys::f1).type("x");
     waitForAnyKey(console, 22);
     EXPECT_EQ(terminal.shown().size(), 1u);
+    // One key offered while it waits, for a pointer or a finger.
+    ASSERT_EQ(terminal.controls().back().keys.size(), 1u);
+    EXPECT_EQ(terminal.controls().back().keys[0].label, "Continue");
     EXPECT_EQ(console.pollKey(), Key::character('x'));
 }
 

@@ -20,7 +20,9 @@ namespace thymewise::testing {
 namespace {
 
 const std::string program = THYMEWISE_PROGRAM;
-const std::string physicianLine = std::string(physicianNotice) + "\n";
+// What every answer ends with: the physician's notice, then the line on the herbs that harm.
+const std::string closingLines =
+    std::string(physicianNotice) + "\n" + std::string(safetyLine) + "\n";
 
 // The same answers whatever TERM says, in a pipe with nothing to read.
 const std::vector<std::string> terminalTypes = {"TERM=dumb", "TERM=xterm-256color"};
@@ -48,10 +50,11 @@ std::string joined(const std::vector<std::string>& args) {
     return text;
 }
 
-// The first line of each answer, the answers a blank line apart and the notice after them.
+// The first line of each answer, the answers a blank line apart and the closing lines after
+// them.
 std::vector<std::string> answerHeadings(const std::string& output) {
     std::vector<std::string> blocks = split(output, "\n\n");
-    EXPECT_EQ(blocks.back(), physicianLine);
+    EXPECT_EQ(blocks.back(), closingLines);
     blocks.pop_back();
     std::vector<std::string> headings;
     for (const std::string& block : blocks) headings.push_back(block.substr(0, block.find('\n')));
@@ -636,20 +639,22 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
                     "Chapparral, Yucca, Aloe Vera, Alfalfa, Black Cohosh, Valerian\n"
                     "Herb pages: Aloe (18), Alfalfa (1)\n"
                     "Caution: chaparral has caused severe liver damage; do not take it.\n"
-                    "Caution: aloe by mouth is a harsh laxative; FDA took it off laxatives.\n"
-                    "Caution: alfalfa can weaken warfarin; its seed can bring back lupus.\n"
+                    "Caution: aloe's leaf sap purges harshly; its clear gel is for the skin.\n"
+                    "Caution: alfalfa weakens warfarin; seeds, sprouts, pills may stir lupus.\n"
                     "Caution: black cohosh may harm the liver; not in pregnancy or nursing.\n"
                     "Caution: valerian causes drowsiness; not with alcohol or sleeping pills.\n"},
              Answer{"34",
                     "HANGOVER:\n"
                     "Capsicum, Wood Betony, Scullcap, Valerian Root.\n"
                     "Herb pages: Cayenne (39)\n"
+                    "Caution: cayenne burns: keep it from the eyes; not for small children.\n"
                     "Caution: products sold as skullcap have been linked to liver damage.\n"
                     "Caution: valerian causes drowsiness; not with alcohol or sleeping pills.\n"},
              Answer{"56",
                     "POLTICE:\n"
                     "Slipery Elm, Comfrey, Chickweek\n"
                     "Herb pages: Slippery Elm (67), Comfrey (57), Chickweed (6)\n"
+                    "Caution: slippery elm can weaken medicines; keep the two an hour apart.\n"
                     "Caution: comfrey can harm the liver; not by mouth, nor on broken skin.\n"},
              Answer{"48",
                     "LUNGS:\n"
@@ -657,12 +662,16 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
                     "Herb pages: Thyme (34), Chickweed (6), Comfrey (57), Ginseng (60)\n"
                     "Caution: fenugreek lowers blood sugar; not in pregnancy beyond food use.\n"
                     "Caution: comfrey can harm the liver; not by mouth, nor on broken skin.\n"
-                    "Caution: ginseng may interact with blood thinners and diabetes drugs.\n"},
-             Answer{"47", "LOW BLOOD PRESSURE:\nDandelion\nHerb pages: Dandelion (24)\n"},
+                    "Caution: ginseng alters warfarin and diabetes drugs; not in pregnancy.\n"},
+             Answer{"47",
+                    "LOW BLOOD PRESSURE:\n"
+                    "Dandelion\n"
+                    "Herb pages: Dandelion (24)\n"
+                    "Caution: dandelion is not for gallbladder trouble or blocked bile ducts.\n"},
          }) {
         const ProgramRun run = lookUp({"ailment", answer.query});
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.output, answer.text + "\n" + physicianLine);
+        EXPECT_EQ(run.output, answer.text + "\n" + closingLines);
     }
 }
 
@@ -734,7 +743,7 @@ TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautionsA
 }
 
 // Every remedy's cautions, the same as its page shows and each whole on a line of its own, come
-// after its herb pages; then the notice.
+// after its herb pages; then the closing lines.
 TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
     for (const AilmentEntry& entry : ailmentTable) {
         SCOPED_TRACE(entry.number);
@@ -744,8 +753,7 @@ TEST(Lookup, EveryRemedyEndsWithTheCautionsItsPageShows) {
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(lines[0], entry.heading);
         EXPECT_EQ(lines[1], entry.herbsText);
-        ASSERT_EQ(lines.end()[-3], "");
-        EXPECT_EQ(lines.end()[-2] + "\n", physicianLine);
+        EXPECT_TRUE(run.output.ends_with("\n\n" + closingLines)) << run.output;
         const auto firstCaution =
             std::find_if(lines.begin(), lines.end(),
                          [](const std::string& line) { return line.starts_with("Caution: "); });
@@ -767,14 +775,15 @@ TEST(Lookup, WithoutAQueryListsEveryEntryByNumber) {
         const ProgramRun run = lookUp({list.word});
         EXPECT_EQ(run.status, 0);
         std::vector<std::string> lines = split(run.output, "\n");
-        ASSERT_EQ(lines.size(), list.labels.size() + 3) << run.output;
+        ASSERT_EQ(lines.size(), list.labels.size() + 4) << run.output;
         for (std::size_t i = 0; i < list.labels.size(); ++i) {
             std::ostringstream expected;
             expected << (i < 9 ? " " : "") << i + 1 << ". " << list.labels[i];
             EXPECT_EQ(lines[i], expected.str());
         }
         EXPECT_EQ(lines[list.labels.size()], "");
-        EXPECT_EQ(lines[list.labels.size() + 1] + "\n", physicianLine);
+        EXPECT_EQ(lines[list.labels.size() + 1] + "\n" + lines[list.labels.size() + 2] + "\n",
+                  closingLines);
     }
     EXPECT_EQ(split(lookUp({"ailment"}).output, "\n")[5], " 6. Arthritis");
     EXPECT_EQ(split(lookUp({"herb"}).output, "\n")[56], "57. Comfrey");

@@ -33,7 +33,7 @@ TEST(Lookup, TheRemediesNamesForAHerbFindItsPage) {
 }
 
 // On a narrow terminal every paragraph of a remedy is set to its width, its herbs too; the
-// cautions that follow, whatever they say, and the notice as well.
+// cautions that follow, whatever they say, and the closing lines as well.
 TEST(Lookup, ARemedyIsSetToTheTerminalsWidth) {
     const std::string_view args[] = {"ailment", "6"};
     const LookupResult result = runCommandLine(args, {.width = 30});
@@ -50,7 +50,10 @@ TEST(Lookup, ARemedyIsSetToTheTerminalsWidth) {
         result.output.ends_with("\n"
                                 "This program is not intended\n"
                                 "to replace the services of a\n"
-                                "physician.\n"))
+                                "physician.\n"
+                                "Some herbs here can harm: read\n"
+                                "each caution; ask a doctor or\n"
+                                "pharmacist first.\n"))
         << result.output;
     std::size_t start = 0;
     for (auto end = result.output.find('\n'); end != std::string::npos;

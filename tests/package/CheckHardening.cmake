@@ -7,7 +7,8 @@
 #   cmake -DDEB=thymewise_..._amd64.deb -P CheckHardening.cmake
 find_program(HARDENING_CHECK hardening-check)
 if(NOT HARDENING_CHECK)
-  message(STATUS "hardening-check is not installed: the check is skipped (apt-get install devscripts)")
+  message(STATUS "hardening-check is not installed: the check is skipped "
+    "(as root: apt-get install --no-install-recommends devscripts)")
   return()
 endif()
 if(DEB)

@@ -3,33 +3,47 @@
 namespace thymewise {
 
 ScriptedTerminal& ScriptedTerminal::type(Key key) {
-    script_.push_back(key);
+    script_.push_back({key, std::nullopt});
     return *this;
 }
 
 ScriptedTerminal& ScriptedTerminal::type(std::string_view ascii) {
     for (char c : ascii) {
         auto code = static_cast<unsigned char>(c);
-        script_.push_back(c == '\n' ? Key::character(keycode::enter) : Key::character(code));
+        script_.push_back(
+            {c == '\n' ? Key::character(keycode::enter) : Key::character(code), std::nullopt});
     }
     return *this;
 }
 
 ScriptedTerminal& ScriptedTerminal::pause() {
-    script_.push_back(std::nullopt);
+    script_.push_back({});
+    return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::open(std::string_view address) {
+    script_.push_back({std::nullopt, std::string(address)});
     return *this;
 }
 
 void ScriptedTerminal::present(const Frame& frame) {
     shown_.push_back(frame.display);
+    controls_.push_back(frame.controls);
     notice_ = frame.notice;
 }
 
 std::optional<Key> ScriptedTerminal::readKey() {
-    if (script_.empty()) return std::nullopt;
-    std::optional<Key> key = script_.front();
+    if (script_.empty() || script_.front().address) return std::nullopt;
+    std::optional<Key> key = script_.front().key;
     script_.pop_front();
     return key;
+}
+
+std::optional<std::string> ScriptedTerminal::takeAddress() {
+    if (script_.empty() || !script_.front().address) return std::nullopt;
+    std::optional<std::string> address = std::move(script_.front().address);
+    script_.pop_front();
+    return address;
 }
 
 void ScriptedTerminal::waitForInput() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     ScriptedTerminal& type(Key key);
     ScriptedTerminal& type(std::string_view ascii);  // each byte one key
     ScriptedTerminal& pause();
+    // The user opens an address: it is taken before the keys after it.
+    ScriptedTerminal& open(std::string_view address);
     // Called when the program waits and the script is used up, with what it shows;
     // it may type more. Without it, or if it types nothing, the script ends.
     void whenUsedUp(std::function<void(const Display&)> refill) { refill_ = std::move(refill); }
@@ -30,19 +33,28 @@ public:
     std::optional<Key> readKey() override;
     void present(const Frame& frame) override;
     void waitForInput() override;
+    std::optional<std::string> takeAddress() override;
     void bell() override { ++bells_; }
     bool suspend() override { return false; }
 
     int bells() const { return bells_; }
     const std::vector<Display>& shown() const { return shown_; }
+    // What the screen offered beside each display shown.
+    const std::vector<ScreenControls>& controls() const { return controls_; }
     // What the last update showed instead of the display; empty when the display fitted.
     const std::vector<NoticeLine>& notice() const { return notice_; }
     bool scriptDone() const { return script_.empty(); }
 
 private:
-    std::deque<std::optional<Key>> script_;  // nullopt: no key pending at that moment
+    // A key, an address opened, or (neither) no key pending at that moment.
+    struct Step {
+        std::optional<Key> key;
+        std::optional<std::string> address;
+    };
+    std::deque<Step> script_;
     WindowSize window_{Display::rows, Display::columns};
     std::vector<Display> shown_;
+    std::vector<ScreenControls> controls_;
     std::vector<NoticeLine> notice_;
     std::function<void(const Display&)> refill_;
     int bells_ = 0;

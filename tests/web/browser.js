@@ -6,9 +6,18 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 
-const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
+// The chromium found on PATH, unless CHROMIUM names another.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(folder, 'chromium');
+    if (folder && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM to its path)');
+}
 
 // The context's options beside the window's size: a phone is {hasTouch, isMobile, ...}.
 async function launch(viewport = { width: 1024, height: 640 }, options = {}) {
@@ -19,7 +28,7 @@ async function launch(viewport = { width: 1024, height: 640 }, options = {}) {
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath, headless: true, args, viewport, ...options,
+    executablePath: chromiumPath(), headless: true, args, viewport, ...options,
   });
   const close = async () => {
     await context.close();
@@ -71,21 +80,36 @@ const contentTypes = {
 
 // The site's folder served by a plain static web server on this machine, on a port of its
 // choosing, under a folder of the server (`under`, such as '/herbs/'); url is the site's
-// address. close() ends it, and every connection open.
-function serve(folder, under) {
+// address. replace(name, bytes) serves other bytes for a file, as a site half updated would;
+// silence() makes it take every request and answer none, as a network that connects but
+// never answers. close() ends it, and every connection open. With gzip, files go gzipped to
+// a browser that takes them so, as a static host sends them.
+function serve(folder, under, { gzip = false } = {}) {
+  const replaced = new Map();
+  let silent = false;
   const server = http.createServer((request, response) => {
+    if (silent) return;
     const local = decodeURIComponent(request.url.split('?')[0]);
     if (!local.startsWith(under)) { response.writeHead(404); response.end(); return; }
     let name = path.join(folder, path.normalize(`/${local.slice(under.length)}`));
     if (local.endsWith('/')) name = path.join(name, 'index.html');
-    fs.readFile(name, (error, bytes) => {
+    const answer = (error, bytes) => {
       if (error) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': contentTypes[path.extname(name)] || 'application/octet-stream' });
+      const headers = { 'Content-Type': contentTypes[path.extname(name)] || 'application/octet-stream' };
+      if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        headers['Content-Encoding'] = 'gzip';
+        bytes = zlib.gzipSync(bytes, { level: 9 });
+      }
+      response.writeHead(200, headers);
       response.end(bytes);
-    });
+    };
+    if (replaced.has(path.basename(name))) answer(null, replaced.get(path.basename(name)));
+    else fs.readFile(name, answer);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}${under}`,
+    replace: (name, bytes) => replaced.set(name, bytes),
+    silence: () => { silent = true; },
     close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); }),
   })));
 }
@@ -119,6 +143,43 @@ function longPaste(size, ailment) {
   return '\n'.repeat(size - length) + parts.join('') + end;
 }
 
+// Before any script of the page: the layout shifts it makes, summed as Lighthouse sums them
+// (those not after an input), in window.shifts.
+function recordShifts() {
+  window.shifts = 0;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.shifts += entry.value;
+  }).observe({ type: 'layout-shift', buffered: true });
+}
+
+// Where on the page the middle of a cell of the grid is (1-based row and column).
+async function cellPoint(page, row, column) {
+  const box = await page.locator('#rows').boundingBox();
+  return { x: box.x + (column - 0.5) * box.width / 80, y: box.y + (row - 0.5) * box.height / 25 };
+}
+
+// The on-screen keys the page shows now, by their labels, in order.
+const keysShown = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#keys button'))
+  .filter((button) => button.checkVisibility({ visibilityProperty: true }))
+  .map((button) => button.dataset.label));
+
+// Every rule axe-core has, of every tag, run on the page as it stands: the violations, one
+// line each with the elements they are on, empty when there are none. axe comes in as the
+// test's own script, which the page's content security policy does not govern.
+async function axeViolations(page) {
+  if (!(await page.evaluate(() => !!window.axe)))
+    await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+  return page.evaluate(async () => {
+    // A flash of the bell's, which passes, is let pass first.
+    await Promise.all(document.getAnimations().filter((animation) =>
+      animation.effect.getTiming().iterations !== Infinity).map((animation) => animation.finished));
+    const rules = window.axe.getRules().map((rule) => rule.ruleId);
+    const { violations } = await window.axe.run(document, { runOnly: { type: 'rule', values: rules } });
+    const why = (node) => node.any.concat(node.all, node.none).map((check) => check.message).join('; ');
+    return violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')}): ${why(v.nodes[0])}`);
+  });
+}
+
 // The screens the other tests hold, from the tool that prints them.
 function loadScreens(tool) {
   return JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
@@ -139,5 +200,6 @@ function run(main) {
 }
 
 module.exports = {
-  launch, loadScreens, longPaste, pageRows, paste, rowDifferences, run, serve, step, waitForScreen,
+  axeViolations, cellPoint, chromiumPath, keysShown, launch, loadScreens, longPaste, pageRows, paste,
+  recordShifts, rowDifferences, run, serve, step, waitForScreen,
 };

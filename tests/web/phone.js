@@ -1,11 +1,14 @@
 // The page on an emulated phone: touch, no keyboard. Every journey is walked by taps alone,
 // held upright and on its side, and every screen compared cell for cell with the screens the
-// C++ tests hold; then the layout on phones and tablets of many sizes.
+// C++ tests hold; then the layout on phones and tablets of many sizes, the phone's own
+// keyboard, and the end's note on the smallest.
 // Usage: node phone.js WEB_SCREENS_TOOL PAGE
 'use strict';
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { launch, loadScreens, run, step, waitForScreen } = require('./browser');
+const {
+  axeViolations, cellPoint, keysShown, launch, loadScreens, recordShifts, run, step, waitForScreen,
+} = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
 const screens = loadScreens(tool);
@@ -22,54 +25,81 @@ function countKeyEvents() {
   }
 }
 
-const tapKey = (page, key) => page.tap(`#keys button[data-key="${key}"]:visible`);
-async function tapKeys(page, keys) {
-  for (const key of keys) await tapKey(page, key);
+const tapKey = (page, label) => page.tap(`#keys button[data-label="${label}"]:visible`);
+async function tapKeys(page, labels) {
+  for (const label of labels) await tapKey(page, label);
 }
 
-// The on-screen keys that can be tapped now, by the keys they send.
-const keysShown = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#keys button'))
-  .filter((button) => button.checkVisibility({ visibilityProperty: true }))
-  .map((button) => button.dataset.key).sort().join(' '));
-const menuKeys = ['Escape', 'a', 'h'].sort().join(' ');
-const numberKeys = ['.', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'Backspace', 'Enter', 'Escape']
-  .sort().join(' ');
+// The keys the program offers, as the page shows them.
+const menuKeys = 'Ailments Herbs Exit';
+const numberKeys = '7 8 9 4 5 6 1 2 3 Esc 0 \u232b . Enter';
 async function expectKeys(page, expected, where) {
-  const shown = await keysShown(page);
+  const shown = (await keysShown(page)).join(' ');
   if (shown !== expected) throw new Error(`${where}, the keys shown are [${shown}], not [${expected}]`);
 }
 
+// A tap on the cell where a list's item for a number begins, found in the screen's rows.
+async function tapItem(page, rows, number) {
+  for (let row = 0; row < rows.length; ++row) {
+    const found = new RegExp(`(^|\\s)${number}\\.`).exec(rows[row]);
+    if (!found) continue;
+    const point = await cellPoint(page, row + 1, found.index + found[1].length + 2);
+    await page.touchscreen.tap(point.x, point.y);
+    return;
+  }
+  throw new Error(`no item ${number} on the screen`);
+}
+
+// A tap on a cell of the grid: the prompt's question (row 22, column 35) is no item.
+async function tapCell(page, row, column) {
+  const point = await cellPoint(page, row, column);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+// A tap on the page's black margin, beside the grid's corner.
+async function tapMargin(page) {
+  const box = await page.locator('#screen').boundingBox();
+  await page.touchscreen.tap(Math.max(1, box.x / 2), Math.max(1, box.y / 2));
+}
+
 async function walk(page) {
-  await step('title, then a tap for any key: the notice, and another: the menu', async () => {
+  await step('title, then one Continue key: the notice after a tap on it, the menu after a tap on the margin', async () => {
     await waitForScreen(page, screens.title, 'title');
-    await page.tap('#screen');
+    await expectKeys(page, 'Continue', 'at the title');
+    await tapKey(page, 'Continue');
     await waitForScreen(page, screens.notice, 'notice');
-    await page.tap('#screen');
+    await tapMargin(page);
     await waitForScreen(page, screens.menu, 'menu');
     await expectKeys(page, menuKeys, 'at the menu');
   });
-  await step('a tap on the grid at the menu is no choice; A opens the ailment list', async () => {
+  await step('a tap on the grid at the menu is no choice; Ailments opens the ailment list', async () => {
     await page.tap('#screen');
-    await tapKey(page, 'a');
+    await tapKey(page, 'Ailments');
     await waitForScreen(page, screens.ailmentList, 'ailment list');
     await expectKeys(page, numberKeys, 'at the number prompt');
   });
   await step('one tap is one digit; Backspace takes them back; a remedy page by its number', async () => {
     await tapKeys(page, ['1', '2']);
     await waitForScreen(page, screens.ailmentTyped, 'typed number');
-    await tapKeys(page, ['Backspace', 'Backspace', ...String(screens.ailmentNumber), 'Enter']);
+    await tapKeys(page, ['\u232b', '\u232b', ...String(screens.ailmentNumber), 'Enter']);
     await waitForScreen(page, screens.ailmentPage, 'remedy page');
+    await expectKeys(page, 'Continue', 'at a remedy page');
   });
-  await step('a tap goes back to the list, whose exit number goes back to the menu', async () => {
+  await step('a tap goes back to the list; a tap on an item opens it; the exit item goes back to the menu', async () => {
     await page.tap('#screen');
     await waitForScreen(page, screens.ailmentList, 'ailment list');
-    await tapKeys(page, ['7', '0', 'Enter']);
+    await tapKeys(page, ['1', '2']);
+    await tapItem(page, screens.ailmentList, screens.ailmentNumber);
+    await waitForScreen(page, screens.ailmentPage, 'remedy page');
+    await tapMargin(page);
+    await waitForScreen(page, screens.ailmentList, 'ailment list');
+    await tapItem(page, screens.ailmentList, screens.ailmentExitNumber);
     await waitForScreen(page, screens.menu, 'menu');
   });
-  await step('H, then a tap on the grid brings up the number pad; a herb page by the numbers it types', async () => {
-    await tapKey(page, 'h');
+  await step('Herbs, then a tap on the question brings up the number pad; a herb page by the numbers it types', async () => {
+    await tapKey(page, 'Herbs');
     await waitForScreen(page, screens.herbList, 'herb list');
-    await page.tap('#screen');
+    await tapCell(page, 22, 35);
     const field = await page.evaluate(() => document.activeElement.id + ' ' + document.activeElement.inputMode);
     if (field !== 'answer numeric') throw new Error(`a tap at the prompt focused "${field}", not the numeric answer field`);
     await page.keyboard.insertText(String(screens.herbNumber));  // as a phone's own keyboard types
@@ -80,8 +110,8 @@ async function walk(page) {
     await tapKeys(page, ['6', '8', 'Enter']);
     await waitForScreen(page, screens.menu, 'menu');
   });
-  await step('Esc at the menu ends the program; no key event came', async () => {
-    await tapKey(page, 'Escape');
+  await step('Exit at the menu ends the program; no key event came', async () => {
+    await tapKey(page, 'Exit');
     await page.waitForFunction(() => document.body.classList.contains('ended'));
     await waitForScreen(page, screens.blank, 'cleared');
     await expectKeys(page, '', 'after the end');
@@ -109,14 +139,15 @@ function layout() {
     keysInside: keys.every((key) => key.left >= 0 && key.top >= 0 && key.right <= width && key.bottom <= height),
     keysOverGrid: keys.some((key) => overlaps(key, screen)),
     keysShown: keys.length,
-    turn: getComputedStyle(document.getElementById('turn')).display !== 'none',
+    hint: document.getElementById('hint').checkVisibility() ? document.getElementById('hint').textContent : '',
     zoomBlocked: /maximum-scale|user-scalable/.test(viewport),
   };
 }
 
 // Phones and tablets, each both ways up: the grid whole on the screen, the keys beside or
-// under it, never over it; held upright with cells too small to read, the page asks to turn.
-// Held sideways, the smallest font each must reach (80 columns of 10 px take about 490 px).
+// under it, never over it; with cells too small to read, the page says how to read them
+// (held upright, turn the phone; else zoom in, which the page never blocks). Held sideways,
+// the smallest font each must reach (80 columns of 10 px take about 490 px).
 async function fitsEveryPhone(page) {
   const sizes = [
     [390, 844, 10], [360, 640, 10], [320, 568, 7], [412, 915, 10], [375, 667, 10], [430, 932, 11],
@@ -137,8 +168,9 @@ async function fitsEveryPhone(page) {
       if (shown.keysOverGrid) faults.push('a key lies over the grid');
       if (shown.zoomBlocked) faults.push('zooming is blocked');
       const tooSmall = shown.font < 10;
-      if (shown.turn !== (tooSmall && height > width))
-        faults.push(`the page ${shown.turn ? 'asks' : 'does not ask'} to turn the phone at a ${shown.font} px font`);
+      const hint = !tooSmall ? '' : height > width ? /Turn the phone/ : /zoom in/;
+      if (tooSmall ? !hint.test(shown.hint) : shown.hint)
+        faults.push(`at a ${shown.font} px font the page says "${shown.hint}"`);
       if (width > height && shown.font < sidewaysFont) faults.push(`held sideways the font is ${shown.font} px`);
       if (height > width && shown.widthTaken < 0.9) faults.push(`upright the grid takes ${shown.widthTaken} of the width`);
       if (faults.length) throw new Error(`${where}: ${faults.join('; ')}`);
@@ -214,7 +246,7 @@ async function lineFontFallback() {
     await page.tap('#screen');
     await page.tap('#screen');
     await check(screens.menu, 'menu');
-    await tapKey(page, 'a');
+    await tapKey(page, 'Ailments');
     await waitForScreen(page, screens.ailmentList, 'ailment list');
     await tapKeys(page, [...String(screens.ailmentNumber), 'Enter']);
     await check(screens.ailmentPage, 'remedy page');
@@ -227,7 +259,7 @@ async function lineFontFallback() {
 // before any key is typed, never after a key.
 async function touchFirst() {
   const keysVisible = (page) => page.evaluate(() =>
-    document.querySelector('#keys button[data-key="h"]').checkVisibility({ visibilityProperty: true }) &&
+    document.querySelector('#keys button').checkVisibility({ visibilityProperty: true }) &&
     document.getElementById('keys').getBoundingClientRect().width > 1);
   const browser = await launch();
   try {
@@ -248,8 +280,65 @@ async function touchFirst() {
   }
 }
 
+// On phones upright and sideways, the smallest among them: the layout kept as the page loads;
+// the phone's own keyboard, where it shrinks the page, never hides the prompt's row, and the
+// answer field's font is large enough that the phone does not zoom to it; the end's note and
+// its Start again in view, and the section on the remedies a tap away; and nothing
+// axe-core finds at a list.
+async function phoneAtItsSizes() {
+  for (const viewport of [upright, sideways, { width: 320, height: 568 }, { width: 568, height: 320 }]) {
+    const where = `at ${viewport.width} x ${viewport.height}`;
+    const browser = await launch(viewport, phone);
+    try {
+      const page = await browser.context.newPage();
+      await page.addInitScript(recordShifts);
+      await page.goto(`${pageUrl}#ailments`);
+      await waitForScreen(page, screens.ailmentList, 'ailment list');
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const shifts = await page.evaluate(() => window.shifts);
+      if (shifts >= 0.05) throw new Error(`${where}, the layout shifted ${shifts.toFixed(3)} as the page loaded`);
+      const found = await axeViolations(page);
+      if (found.length) throw new Error(`${where}, axe-core at the list found:\n${found.join('\n')}`);
+      await tapCell(page, 22, 35);
+      const field = await page.evaluate(() => ({
+        focused: document.activeElement.id,
+        font: parseFloat(getComputedStyle(document.getElementById('answer')).fontSize),
+        viewport: document.querySelector('meta[name=viewport]').content,
+      }));
+      if (field.focused !== 'answer' || field.font < 16 || !/interactive-widget=resizes-content/.test(field.viewport))
+        throw new Error(`${where}, the answer field: ${JSON.stringify(field)}`);
+      const keyboard = { width: viewport.width, height: Math.round(viewport.height * 0.55) };
+      await page.setViewportSize(keyboard);
+      await page.waitForFunction((h) => document.documentElement.clientHeight === h, keyboard.height);
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+      const prompt = await cellPoint(page, 22, 30);
+      if (prompt.y < 0 || prompt.y > keyboard.height)
+        throw new Error(`${where}, with the phone's keyboard up the prompt's row is at ${prompt.y} of ${keyboard.height}`);
+      await page.setViewportSize(viewport);
+      await tapKeys(page, ['7', '0', 'Enter']);
+      await waitForScreen(page, screens.menu, 'menu');
+      await tapKey(page, 'Exit');
+      await page.waitForFunction(() => document.activeElement.id === 'again');
+      const end = await page.evaluate(() => {
+        const box = document.getElementById('again').getBoundingClientRect();
+        const at = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        return box.top >= 0 && box.bottom <= innerHeight && at && at.id === 'again';
+      });
+      if (!end) throw new Error(`${where}, the end's Start again is out of view`);
+      await page.tap('#toAbout');
+      await page.waitForFunction(() => {
+        const box = document.getElementById('aboutHeading').getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= innerHeight;
+      });
+    } finally {
+      await browser.close();
+    }
+  }
+}
+
 async function main() {
   await step('with a mouse\'s pointer, the keys show after a touch before any key', touchFirst);
+  await step('at every phone\'s size: no shift, its keyboard, the answer\'s font, the end in view, nothing axe finds', phoneAtItsSizes);
   await step('line characters from a font of another width move no cell', lineFontFallback);
   for (const viewport of [upright, sideways]) {
     const browser = await launch(viewport, phone);
@@ -262,10 +351,7 @@ async function main() {
       await page.goto(pageUrl);
       await walk(page);
       if (viewport === upright) {
-        await page.reload();
-        await waitForScreen(page, screens.title, 'title');
-        await page.tap('#screen');
-        await page.tap('#screen');
+        await page.reload();  // at the menu's address, where the program ended
         await waitForScreen(page, screens.menu, 'menu');
         await step('every phone both ways up: the grid whole, the keys beside or under it', () => fitsEveryPhone(page));
       }

@@ -16,9 +16,9 @@ async function walk(page, anyKey, choose) {
   await page.waitForFunction(shows(), 'physician');
   await anyKey();
   await page.waitForFunction(shows(), 'Press <A> for Ailments');
-  await choose('a');
+  await choose('a', 'Ailments');
   await page.waitForFunction(shows(), 'What Is Your Ailment ?');
-  await choose('6');
+  await choose('6', '6');
   await page.waitForFunction(shows(), 'What Is Your Ailment ? 6');
 }
 
@@ -28,7 +28,7 @@ async function picture(pageUrl, file, viewport, options, byTaps) {
     const page = await browser.context.newPage();
     await page.goto(pageUrl);
     if (byTaps) {
-      await walk(page, () => page.tap('#screen'), (key) => page.tap(`#keys button[data-key="${key}"]:visible`));
+      await walk(page, () => page.tap('#screen'), (key, label) => page.tap(`#keys button[data-label="${label}"]:visible`));
     } else {
       await walk(page, () => page.keyboard.press('x'), (key) => page.keyboard.press(key));
     }

@@ -117,7 +117,7 @@ TEST_P(WineJourney, ThroughBothFindersAndOutWithEscape) {
     session.send("68\r");
     ASSERT_TRUE(wine.shows(testing::mainMenuScreen));
     session.send("\x1b");
-    wine.endsWithStatusZero();
+    ASSERT_NO_FATAL_FAILURE(wine.endsWithStatusZero());
     // wine shows the console's own buffer again, with the line the host wrote first.
     EXPECT_TRUE(showsRow(session, 1, "the shell was here"));
 }
@@ -139,7 +139,7 @@ TEST_P(WineJourney, CtrlBreakWhileTypingEndsAfterAKey) {
     ASSERT_TRUE(wine.shows(broken));
     EXPECT_FALSE(session.waitForExit(0ms));
     session.send("z");
-    wine.endsWithStatusZero();
+    ASSERT_NO_FATAL_FAILURE(wine.endsWithStatusZero());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WineJourney,

@@ -80,22 +80,31 @@ TEST(PtySessionTest, AnswersTerminalQueries) {
     EXPECT_TRUE(session.waitForText("^[[5;7R")) << session.screen();
 }
 
-// The answer to "where is the cursor" over a slow link: its first three bytes at once, the
-// rest held until the test lets it go; keys sent behind the answers come after all of them.
+// The answer to "where is the cursor" over a slow link, in pieces: the first at once, the
+// rest held until the test lets them go; keys sent behind the answers come after all of them.
 TEST(PtySessionTest, AnswersOverASlowLinkComeInPiecesAndBeforeTheKeysBehindThem) {
-    PtySession::Options options;
-    options.link.splitAfter = 3;
-    options.link.splitGap = std::chrono::hours(1);
-    PtySession session = shell(
-        R"(stty raw -echo; printf '\033[5;7H\033[6n'; for i in 1 2 3; do)"
-        R"( piece=$(dd bs=1 count=3 2>/dev/null); printf '/%s' "$piece" | cat -v; done; read x)",
-        options);
-    ASSERT_TRUE(session.waitForText("/^[[5")) << session.screen();
-    EXPECT_TRUE(session.answersOnTheirWay());
-    session.sendBehindAnswers("key");
-    session.deliverAnswersNow();
-    EXPECT_TRUE(session.waitForText("/^[[5/;7R/key")) << session.screen();
-    EXPECT_FALSE(session.answersOnTheirWay());
+    struct Case {
+        std::size_t pieceSize;
+        const char* firstPiece;  // as the script shows it, a byte a read
+    };
+    const Case cases[] = {{3, "/^[/[/5"}, {1, "/^["}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieceSize);
+        PtySession::Options options;
+        options.link.pieceSize = c.pieceSize;
+        options.link.pieceGap = std::chrono::hours(1);
+        PtySession session = shell(
+            R"(stty raw -echo; printf '\033[5;7H\033[6n'; for i in 1 2 3 4 5 6 7 8 9; do)"
+            R"( byte=$(dd bs=1 count=1 2>/dev/null); printf '/%s' "$byte" | cat -v; done; read x)",
+            options);
+        ASSERT_TRUE(session.waitForText(c.firstPiece)) << session.screen();
+        EXPECT_FALSE(session.contains(std::string(c.firstPiece) + "/")) << session.screen();
+        EXPECT_TRUE(session.answersOnTheirWay());
+        session.sendBehindAnswers("key");
+        session.deliverAnswersNow();
+        EXPECT_TRUE(session.waitForText("/^[/[/5/;/7/R/k/e/y")) << session.screen();
+        EXPECT_FALSE(session.answersOnTheirWay());
+    }
 }
 
 TEST(PtySessionTest, AKeptTerminalTellsWhatTheChildLeftUnread) {
@@ -124,6 +133,21 @@ TEST(PtySessionTest, HeldOutputWaitsUntilTheTerminalTakesItAgain) {
     EXPECT_FALSE(session.contains("<sage>"));
     session.holdOutput(false);
     EXPECT_TRUE(session.waitForText("<sage>")) << session.screen();
+}
+
+// A program that throws away what the terminal has not taken finds room at once, and what it
+// writes then is all the terminal shows once it reads again: none of the filler shows.
+TEST(PtySessionTest, HeldOutputThrownAwayByTheProgramMakesRoomAtOnce) {
+    PtySession session({"/bin/sh", "-c",
+                        "stty raw -echo; read line; exec perl -MPOSIX -e"
+                        " 'tcflush(1, TCOFLUSH); syswrite(STDOUT, \"made room\")'"});
+    session.holdOutput(true);
+    session.send("\n");  // once the modes are raw
+    // It ends only once its write has gone, which held output would keep waiting.
+    ASSERT_TRUE(session.waitForExit());
+    std::vector<std::string> shown(25);
+    shown[0] = "made room";
+    EXPECT_EQ(session.rows(), shown) << session.screen();
 }
 
 TEST(PtySessionTest, ReportsHowTheChildEnded) {
@@ -169,6 +193,23 @@ TEST(PtySessionTest, ChildSeesTheWindowSize) {
     session.resize(30, 100);
     EXPECT_TRUE(session.waitForText("30 100")) << session.screen();
     EXPECT_EQ(session.rows().size(), 30u);
+}
+
+// As setsid and su -c start a program: its terminal is not its controlling one, so that
+// /dev/tty cannot be opened, and a change of the window's size is signalled to nobody.
+TEST(PtySessionTest, StartsTheChildWithOrWithoutAControllingTerminal) {
+    const char* script =
+        "trap 'echo winch' WINCH; if (: </dev/tty) 2>/dev/null; then echo has; else echo none;"
+        " fi; read line; echo done";
+    for (bool controlling : {true, false}) {
+        SCOPED_TRACE(controlling);
+        PtySession session = shell(script, {.env = {}, .controllingTerminal = controlling});
+        ASSERT_TRUE(session.waitForText(controlling ? "has" : "none")) << session.screen();
+        session.resize(30, 100);
+        session.send("\r");
+        ASSERT_TRUE(session.waitForText("done")) << session.screen();
+        EXPECT_EQ(session.contains("winch"), controlling) << session.screen();
+    }
 }
 
 TEST(PtySessionTest, SetsTheChildEnvironment) {

@@ -1,0 +1,52 @@
+#include "flow/Addresses.h"
+
+#include "finders/Finders.h"
+
+namespace thymewise {
+
+namespace {
+
+constexpr std::string_view menuAddress = "menu";
+
+const Finder* finderOf(ScreenId listScreen) {
+    for (const Finder* finder : finders())
+        if (finder->listScreen == listScreen) return finder;
+    return nullptr;
+}
+
+std::string listAddress(const Finder& finder) { return std::string(finder.word) + "s"; }
+
+// The entry a page's address names, by its digits alone, or 0.
+int entryNumber(const Finder& finder, std::string_view digits) {
+    int number = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9' || number >= finder.exitNumber) return 0;
+        number = number * 10 + (digit - '0');
+    }
+    return number < finder.exitNumber ? number : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> addressTrail(Place place) {
+    if (place.screen == ScreenId::MainMenu) return {std::string(menuAddress)};
+    const Finder* finder = finderOf(place.screen);
+    if (!finder) return {};
+    std::vector<std::string> trail = {std::string(menuAddress), listAddress(*finder)};
+    if (place.entry != 0)
+        trail.push_back(std::string(finder->word) + "/" + std::to_string(place.entry));
+    return trail;
+}
+
+std::optional<Place> placeAt(std::string_view address) {
+    if (address == menuAddress) return Place{ScreenId::MainMenu};
+    for (const Finder* finder : finders()) {
+        if (address == listAddress(*finder)) return Place{finder->listScreen};
+        const std::string page = std::string(finder->word) + "/";
+        if (address.starts_with(page))
+            return Place{finder->listScreen, entryNumber(*finder, address.substr(page.size()))};
+    }
+    return std::nullopt;
+}
+
+}  // namespace thymewise
