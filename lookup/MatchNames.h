@@ -17,6 +17,9 @@ namespace thymewise::matching {
 
 inline constexpr int far = INT_MAX / 4;  // not near at all; a sum of a few stays far
 
+// One flag for each word of a name or a query. Bytes rather than bits: their code is less.
+using WordFlags = std::vector<char>;
+
 struct Word {
     std::string_view typed;  // as it stands in the query or the table
     std::string text;        // in lower case
@@ -40,10 +43,10 @@ enum class NameKind {
 struct Name {
     std::string_view written;  // as the table writes it
     std::vector<Word> words;
-    std::vector<bool> needed;     // per word: false for a word a name may go without ("root", "of")
-    std::vector<bool> bracketed;  // per word: it says which of its kind ("Cramps (Leg)")
-    std::string squeezed;         // its words run together
-    std::vector<Word> pairs;      // each word run together with the next ("gall bladder")
+    WordFlags needed;         // per word: false for a word a name may go without ("root", "of")
+    WordFlags bracketed;      // per word: it says which of its kind ("Cramps (Leg)")
+    std::string squeezed;     // its words run together
+    std::vector<Word> pairs;  // each word run together with the next ("gall bladder")
     NameKind kind;
     std::vector<int> numbers;  // a page's entries; for no page, the entries worth naming instead
     int index = 0;             // which no-page row, mentioned thing or emergency row

@@ -56,7 +56,7 @@ std::string_view spanOf(const std::vector<Word>& words) {
 // night, "lack of").
 std::vector<std::string_view> leftOutRuns(const PartWords& part, const Ranked& ranked) {
     const std::vector<Word>& words = part.words;
-    std::vector<bool> shown = ranked.leftOut;
+    WordFlags shown = ranked.leftOut;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (!ranked.leftOut[i]) continue;
         if (i > 0 && !ranked.used[i - 1] && isTyingWord(words[i - 1].text)) shown[i - 1] = true;

@@ -85,7 +85,7 @@ void keepOneMatchEach(std::vector<NameWordMatch>& matches) {
 // The whole part run together against the whole name, its words a part needs none of aside.
 std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
     if (part.squeezed.empty()) return std::nullopt;
-    std::vector<bool> used(part.words.size());
+    WordFlags used(part.words.size());
     for (std::size_t i = 0; i < used.size(); ++i) used[i] = !part.roles[i].free;
     if (static_cast<std::size_t>(std::count(used.begin(), used.end(), true)) + name.words.size() <
         3)
@@ -94,11 +94,8 @@ std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
     if (distance >= far) return std::nullopt;
     const auto first =
         static_cast<std::size_t>(std::find(used.begin(), used.end(), true) - used.begin());
-    return Ranked{&name,
-                  {0, distance, false, 0, 0},
-                  used,
-                  std::vector<bool>(part.words.size(), false),
-                  first};
+    return Ranked{
+        &name, {0, distance, false, 0, 0}, used, WordFlags(part.words.size(), false), first};
 }
 
 // How many of the name's needed words the matches give, and of its words in brackets. A word
@@ -131,8 +128,8 @@ Ranked keyed(const PartWords& part, const Name& name, const std::vector<NameWord
              bool partial) {
     Ranked ranked{&name,
                   {},
-                  std::vector<bool>(part.words.size(), false),
-                  std::vector<bool>(part.words.size(), false),
+                  WordFlags(part.words.size(), false),
+                  WordFlags(part.words.size(), false),
                   part.words.size()};
     ranked.key.partial = partial;
     bool condition = false;
@@ -213,8 +210,10 @@ std::vector<Ranked> rankNames(const PartWords& part, const std::vector<Name>& na
     std::vector<Ranked> ranked;
     for (const Name& name : names)
         if (std::optional<Ranked> one = rankName(part, name)) ranked.push_back(std::move(*one));
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        return a.key != b.key ? a.key < b.key : a.first < b.first;
+    // Names as good, in the order their words come in the part, then in the order of names.
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.first != b.first ? a.first < b.first : a.name < b.name;
     });
     return ranked;
 }

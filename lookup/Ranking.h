@@ -34,9 +34,9 @@ struct RankKey {
 struct Ranked {
     const Name* name;
     RankKey key;
-    std::vector<bool> used;     // for each word of the part: the name accounts for it
-    std::vector<bool> leftOut;  // for each word of the part: a guess leaves it out
-    std::size_t first = 0;      // the first word of the part it accounts for
+    WordFlags used;         // for each word of the part: the name accounts for it
+    WordFlags leftOut;      // for each word of the part: a guess leaves it out
+    std::size_t first = 0;  // the first word of the part it accounts for
 };
 
 // The part's words as the ranking compares them, and what each is when a name leaves it out.
