@@ -3,7 +3,9 @@
 #include "ailments/AilmentList.h"
 #include "ailments/AilmentOtherNames.h"
 #include "ailments/AilmentTable.h"
+#include "ailments/RemedyHerbsTable.h"
 #include "ailments/RemedyPage.h"
+#include "herbs/HerbFinder.h"
 #include "herbs/RemedyHerbs.h"
 #include "kit/Names.h"
 #include "kit/TextWrap.h"
@@ -47,6 +49,20 @@ std::string ailmentAnswer(int number, const AnswerStyle& style) {
     return answer;
 }
 
+// Every herb the remedies name, remedy by remedy, worked out once.
+std::span<const Mention> remedyMentions() {
+    static const std::vector<Mention> mentions = [] {
+        std::vector<Mention> all;
+        for (const AilmentEntry& entry : ailmentTable)
+            for (const NamedHerb& herb : remedyHerbsOf(entry).named)
+                all.push_back({herbFinder.word, herb.name, herb.written,
+                               herb.page == nullptr ? 0 : herb.page->number, herb.caution,
+                               entry.number});
+        return all;
+    }();
+    return mentions;
+}
+
 }  // namespace
 
 const Finder ailmentFinder{
@@ -65,9 +81,12 @@ const Finder ailmentFinder{
                .prompt = "What Is Your Ailment "},
     .entries = namedAilments,
     .otherNames = otherAilmentNames,
+    .noPageNames = noPageAilmentNames,
     .drawList = drawAilmentList,
     .showPage = showRemedyPageOf,
     .answer = ailmentAnswer,
+    .mentions = remedyMentions,
+    .mentionsLead = "Remedies that name it: ",
 };
 
 }  // namespace thymewise

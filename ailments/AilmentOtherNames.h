@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ailments/AilmentTable.h"
 #include "kit/Finder.h"
 
 namespace thymewise {
 
 // The names people use for ailments, lay and medical, that the table calls otherwise; then
-// things people ask for that have no page here (numbers 0), so that a query naming one is
-// never taken for a page it is near. Ailments by number: 1 Acne, 2 After Pain, 3 Age Spots,
+// things people ask for that have no page here, so that a query naming one is never taken for
+// a page it is near. Ailments by number: 1 Acne, 2 After Pain, 3 Age Spots,
 // 4 Aging, 5 Anemia, 6 Arthritis, 7 Asthma, 8 Bladder, 9 Blood Purifier, 10 Boils,
 // 12 Canker Sores, 13 Circulation, 14 Cleansing, 15 Colds, 17 Constipation, 18 Coughs,
 // 19 Cramps (Leg), 20 Cramps (Stomach), 21 Diabetes, 22 Diarrhea, 24 Diuretic,
@@ -162,7 +163,6 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"water infection", {8, 0}},          // the same
     {"throat infection", {63, 0}},        // a sore throat from an infection
     {"incontinence", {8, 0}},             // the bladder's commonest trouble
-    {"renal", {45, 0}},                   // of the kidneys, as doctors name them
     {"bronchial", {48, 59}},              // of the airways of the lungs
     {"edema", {24, 0}},                   // water retention, as doctors name it
     {"oedema", {24, 0}},                  // British spelling
@@ -185,29 +185,39 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"pancreatic", {55, 0}},              // of the pancreas
     {"slimming", {53, 0}},                // losing weight, the British way
     {"gassy", {33, 0}},                   // full of gas
-    // No page: said here so that a guess never takes them for a page near in spelling.
-    {"hay fever", {0, 0}},      // an allergy of the nose and eyes, not a fever
+    {"yellow skin", {44, 0}},             // what jaundice is seen as
+    {"cant poop", {17, 0}},               // constipation, the everyday way
+    {"high bp", {38, 0}},                 // high blood pressure, as it is written short
+    {"low bp", {47, 0}},                  // low blood pressure, the same
+    {"burning when peeing", {8, 0}},      // the commonest sign of a bladder infection
+    {"type 1 diabetes", {21, 0}},         // the diabetes of the young
+    {"type 2 diabetes", {21, 0}},         // the commonest diabetes
+    {"24 hour flu", {22, 51}},            // gastroenteritis, as the stomach flu
+    {"food poisoning", {22, 51}},         // its runs and vomiting; not a poisoning to call for
+    {"hyperglycemia", {21, 0}},           // high blood sugar, as doctors name it
+    {"hyperglycaemia", {21, 0}},          // British spelling
+    {"palpitations", {36, 0}},            // a heart felt beating hard or fast
+    {"rhinitis", {50, 0}},                // an inflamed nose, as doctors name it
+    {"blackheads", {1, 0}},               // the spots of acne
+};
+
+// Things people ask for that have no page here, and the ailments worth naming instead.
+inline constexpr NoPageName noPageAilmentNames[] = {
+    {"hay fever", {50, 62}},    // an allergy of the nose and eyes, not a fever
     {"fever blister", {0, 0}},  // a cold sore, not a fever
     {"cold sore", {0, 0}},      // a herpes blister, not a canker sore nor a cold
-    {"cancer", {0, 0}},         // a doctor's matter; near "canker" only in letters
-    {"heart attack", {0, 0}},   // an emergency: call for help, not a herb
-    {"chest pain", {0, 0}},     // may be the heart: a doctor's matter
-    {"stroke", {0, 0}},         // an emergency: call for help, not a herb
-    {"bleeding", {0, 0}},       // a doctor's matter; near "sleeping" only in letters
+    {"cancer", {0, 0}},         // a doctor's matter
+    {"bleeding", {0, 0}},       // a doctor's matter; heavy bleeding an emergency
     {"nosebleed", {0, 0}},      // no page; not the nasal passages' trouble
-    {"heart pain", {0, 0}},     // as chest pain
     {"cold sweats", {0, 0}},    // a sign of shock or of the heart, not of a cold
-    {"sneezing", {0, 0}},       // of colds and hay fever; near "sleeping" only in letters
+    {"sneezing", {15, 50}},     // of colds and hay fever
     {"bad breath", {0, 0}},     // halitosis: not the breathing of the respiratory page
     {"halitosis", {0, 0}},      // the same, as doctors name it
-    // Everyday words an ailment's name is near in spelling or sound, so that no guess takes them.
-    {"wine", {0, 0}},      // near wind (gas)
-    {"child", {0, 0}},     // the start of childbirth (after pain)
-    {"children", {0, 0}},  // the same
-    {"house", {0, 0}},     // near horse (a charley horse: leg cramps)
-    {"sweet", {0, 0}},     // near sweats (the menopause's)
-    {"fast", {0, 0}},      // near fat (obesity)
-    {"long", {0, 0}},      // sounds like lungs
+    {"poison ivy", {0, 0}},     // its rash; not a poisoning
+    {"poison oak", {0, 0}},     // the same
 };
+
+static_assert(namesEntries(otherAilmentNames, ailmentCount));
+static_assert(namesEntries(noPageAilmentNames, ailmentCount));
 
 }  // namespace thymewise

@@ -65,6 +65,7 @@ const Finder herbFinder{
                .prompt = "  Your Selection  "},
     .entries = namedHerbs,
     .otherNames = otherHerbNames,
+    .noPageNames = noPageHerbNames,
     .drawList = drawHerbList,
     .showPage = showHerbPageOf,
     .answer = herbAnswer,

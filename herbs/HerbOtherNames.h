@@ -1,16 +1,15 @@
 #pragma once
 
+#include "herbs/HerbTable.h"
 #include "kit/Finder.h"
 
 namespace thymewise {
 
 // The names people use for the herbs that the table calls otherwise: common names, Latin
-// binomials and the forms people buy them in; then other plants people ask for that have no
-// page here (numbers 0), so that a query naming one is never taken for a herb it is near in
-// spelling. Herbs by number: 1 Alfalfa, 2 Basil, 3 Beech, 4 Burdock, 5 Caraway, 6 Chickweed,
-// 7 Corn, 8 Echinacea, 9 Fennel, 10 Goldenseal, 11 Horseradish, 12 Lemon Balm, 13 Mugwort,
-// 14 Oak, 15 Pennyroyal, 16 Raspberry, 17 Tarragon, 18 Aloe, 19 Basswood, 20 Birch,
-// 21 Butternut, 22 Catnip, 23 Chicory, 24 Dandelion, 25 Elder, 26 Garlic, 27 Gravelroot,
+// binomials and the forms people buy them in. Herbs by number: 1 Alfalfa, 2 Basil, 3 Beech, 4
+// Burdock, 5 Caraway, 6 Chickweed, 7 Corn, 8 Echinacea, 9 Fennel, 10 Goldenseal, 11 Horseradish, 12
+// Lemon Balm, 13 Mugwort, 14 Oak, 15 Pennyroyal, 16 Raspberry, 17 Tarragon, 18 Aloe, 19 Basswood,
+// 20 Birch, 21 Butternut, 22 Catnip, 23 Chicory, 24 Dandelion, 25 Elder, 26 Garlic, 27 Gravelroot,
 // 28 Horsetail, 29 Licorice, 30 Mullein, 31 Onion, 32 Peony, 33 Rosemary, 34 Thyme,
 // 35 Anise, 36 Bay, 37 Blackberry, 38 Cabbage, 39 Cayenne, 40 Red Clover, 41 Dill,
 // 42 Elecampane, 43 Ginger, 44 Holy Thistle, 45 Hyssop, 46 Marjoram, 47 Mustard,
@@ -148,66 +147,42 @@ inline constexpr OtherName otherHerbNames[] = {
     {"ulmus rubra", {67, 0}},              // its newer name
     {"slipery elm", {67, 0}},              // the remedies' spelling (Poultice)
     {"red elm", {67, 0}},                  // slippery elm's other name
-    // No page: each a plant of its own, however near a herb's name it is written.
-    {"oregano", {0, 0}},           // Origanum vulgare, not marjoram nor Oregon grape
-    {"wild marjoram", {0, 0}},     // oregano, not marjoram
-    {"milk thistle", {0, 0}},      // Silybum marianum, not holy thistle
-    {"clary sage", {0, 0}},        // Salvia sclarea, not sage
-    {"white sage", {0, 0}},        // Salvia apiana, not sage
-    {"star anise", {0, 0}},        // Illicium verum, not anise
-    {"holy basil", {0, 0}},        // Ocimum tenuiflorum, not sweet basil
-    {"siberian ginseng", {0, 0}},  // Eleutherococcus senticosus, not ginseng
-    {"indian ginseng", {0, 0}},    // ashwagandha, not ginseng
-    {"barberry", {0, 0}},          // Berberis vulgaris, not blackberry (Jaundice)
-    {"black pepper", {0, 0}},      // Piper nigrum, not cayenne
-    {"clove", {0, 0}},             // Syzygium aromaticum, not garlic's cloves
-    {"butternut squash", {0, 0}},  // a gourd, not the butternut tree
-    {"sorrel", {0, 0}},            // Rumex acetosa, a dock of its own
-    {"dead nettle", {0, 0}},       // Lamium, not a nettle
-    {"black horehound", {0, 0}},   // Ballota nigra, not horehound
-    {"tea tree", {0, 0}},          // Melaleuca, not a tea
-    {"grape", {0, 0}},             // Vitis vinifera, not Oregon grape
-    {"wild garlic", {0, 0}},       // Allium ursinum, not garlic
-    {"garlic mustard", {0, 0}},    // Alliaria petiolata, neither garlic nor mustard
-    {"black walnut", {0, 0}},      // Juglans nigra, not butternut
-    {"poison oak", {0, 0}},        // Toxicodendron, poisonous, not an oak
-    {"cow parsley", {0, 0}},       // Anthriscus sylvestris, not parsley, like hemlock
-    {"plantain banana", {0, 0}},   // Musa, not the plantain herb
-    {"bayberry", {0, 0}},          // Myrica, not the bay's berry
-    {"cornflower", {0, 0}},        // Centaurea cyanus, not the corn's flower
-    {"chives", {0, 0}},            // Allium schoenoprasum, not onion nor garlic
-    {"garlic chives", {0, 0}},     // Allium tuberosum, not garlic
-    {"sagebrush", {0, 0}},         // Artemisia tridentata, not sage
-    {"valerian", {0, 0}},          // the remedies' herbs without a page, from here on
-    {"black cohosh", {0, 0}},      // remedies, e.g. Arthritis
-    {"blue cohosh", {0, 0}},       // remedies: Liver
-    {"chaparral", {0, 0}},         // remedies, e.g. Acne
-    {"sassafras", {0, 0}},         // remedies, e.g. Acne
-    {"st johnswort", {0, 0}},      // remedies, e.g. After Pain
-    {"st john's wort", {0, 0}},    // the same, as it is sold
-    {"gotu kola", {0, 0}},         // remedies, e.g. Aging
-    {"sarsaparilla", {0, 0}},      // remedies, e.g. Aging
-    {"yucca", {0, 0}},             // remedies: Arthritis
-    {"mistletoe", {0, 0}},         // remedies, e.g. Asthma
-    {"lungwort", {0, 0}},          // remedies: Asthma
-    {"myrrh", {0, 0}},             // remedies: Canker Sores
-    {"flaxseed", {0, 0}},          // remedies: Constipation
-    {"lobelia", {0, 0}},           // remedies, e.g. Ear Infection
-    {"kelp", {0, 0}},              // remedies, e.g. Diabetes
-    {"fenugreek", {0, 0}},         // remedies, e.g. Lungs
-    {"juniper", {0, 0}},           // remedies: Diuretic
-    {"hops", {0, 0}},              // remedies, e.g. Insomnia
-    {"bee pollen", {0, 0}},        // remedies, e.g. Energy
-    {"damiana", {0, 0}},           // remedies, e.g. Impotence
-    {"scullcap", {0, 0}},          // remedies, e.g. Pain
-    {"skullcap", {0, 0}},          // the same, as it is sold
-    {"wood betony", {0, 0}},       // remedies, e.g. Colic
-    {"buchu", {0, 0}},             // remedies: Hypoglycemia
-    {"passion flower", {0, 0}},    // remedies, e.g. Insomnia
-    {"celery", {0, 0}},            // remedies: Liver
-    {"saw palmetto", {0, 0}},      // remedies: Respiratory
-    {"fo-ti", {0, 0}},             // remedies: Fatigue (Mental)
-    {"feverfew", {0, 0}},          // plants people ask for, from here on
+};
+
+// Other plants people ask for that have no page here, however near a herb's name they are
+// written, and the herbs worth naming instead: a herb whose name they hold, where they are
+// often taken for it. The herbs the remedies name without a page are the remedies' own.
+inline constexpr NoPageName noPageHerbNames[] = {
+    {"oregano", {0, 0}},            // Origanum vulgare, not marjoram nor Oregon grape
+    {"wild marjoram", {46, 0}},     // oregano, not marjoram
+    {"milk thistle", {44, 0}},      // Silybum marianum, not holy thistle
+    {"clary sage", {50, 0}},        // Salvia sclarea, not sage
+    {"white sage", {50, 0}},        // Salvia apiana, not sage
+    {"star anise", {35, 0}},        // Illicium verum, not anise
+    {"holy basil", {2, 0}},         // Ocimum tenuiflorum, not sweet basil
+    {"siberian ginseng", {60, 0}},  // Eleutherococcus senticosus, not ginseng
+    {"indian ginseng", {60, 0}},    // ashwagandha, not ginseng
+    {"black pepper", {0, 0}},       // Piper nigrum, not cayenne
+    {"clove", {0, 0}},              // Syzygium aromaticum, not garlic's cloves
+    {"butternut squash", {0, 0}},   // a gourd, not the butternut tree
+    {"sorrel", {0, 0}},             // Rumex acetosa, a dock of its own
+    {"dead nettle", {64, 0}},       // Lamium, not a nettle
+    {"black horehound", {61, 0}},   // Ballota nigra, not horehound
+    {"tea tree", {0, 0}},           // Melaleuca, not a tea
+    {"grape", {48, 0}},             // Vitis vinifera, not Oregon grape
+    {"wild garlic", {26, 0}},       // Allium ursinum, not garlic
+    {"garlic mustard", {0, 0}},     // Alliaria petiolata, neither garlic nor mustard
+    {"black walnut", {21, 0}},      // Juglans nigra, not butternut
+    {"poison oak", {0, 0}},         // Toxicodendron, poisonous, not an oak
+    {"poison ivy", {0, 0}},         // Toxicodendron radicans, the same
+    {"cow parsley", {0, 0}},        // Anthriscus sylvestris, not parsley, like hemlock
+    {"plantain banana", {0, 0}},    // Musa, not the plantain herb
+    {"bayberry", {36, 0}},          // Myrica, not the bay's berry
+    {"cornflower", {7, 0}},         // Centaurea cyanus, not the corn's flower
+    {"chives", {0, 0}},             // Allium schoenoprasum, not onion nor garlic
+    {"garlic chives", {26, 0}},     // Allium tuberosum, not garlic
+    {"sagebrush", {50, 0}},         // Artemisia tridentata, not sage
+    {"feverfew", {0, 0}},           // plants people ask for, from here on
     {"turmeric", {0, 0}},
     {"cinnamon", {0, 0}},
     {"ginkgo", {0, 0}},
@@ -225,13 +200,9 @@ inline constexpr OtherName otherHerbNames[] = {
     {"senna", {0, 0}},
     {"kava", {0, 0}},
     {"ashwagandha", {0, 0}},
-    // Everyday words a herb's name is near in spelling or sound, so that no guess takes them.
-    {"paper", {0, 0}},   // near pepper (cayenne) in sound
-    {"baby", {0, 0}},    // near bay
-    {"child", {0, 0}},   // near chili (cayenne)
-    {"water", {0, 0}},   // the start of watercress
-    {"butter", {0, 0}},  // the start of butternut
-    {"potato", {0, 0}},  // a plant without a page (Ulcers: red potatoes)
 };
+
+static_assert(namesEntries(otherHerbNames, herbCount));
+static_assert(namesEntries(noPageHerbNames, herbCount));
 
 }  // namespace thymewise

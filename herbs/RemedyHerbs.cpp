@@ -44,11 +44,6 @@ std::vector<std::string_view> itemsOf(std::string_view herbsText) {
     return items;
 }
 
-// A name of a plant with no page, which links to none.
-bool isUnlisted(const OtherName& other) noexcept {
-    return other.numbers[0] == 0 && other.numbers[1] == 0;
-}
-
 char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A text's first and last letters or digits, in lower case; none (0) in a text without one.
@@ -64,29 +59,47 @@ Ends endsOf(std::string_view text) noexcept {
     return {lower(*front), lower(*back)};
 }
 
+// A name an item may give a herb by, with its ends.
+struct HerbName {
+    std::string_view name;
+    Ends ends;
+    std::array<int, 2> numbers;  // unused places 0
+};
+
+// Every herb's list label, then its other names, in the tables' order, worked out once.
+const std::vector<HerbName>& herbNames() {
+    static const std::vector<HerbName> names = [] {
+        std::vector<HerbName> all;
+        for (const HerbEntry& herb : herbTable)
+            all.push_back({herb.listLabel, endsOf(herb.listLabel), {herb.number, 0}});
+        for (const OtherName& other : herbFinder.otherNames)
+            all.push_back({other.name, endsOf(other.name), other.numbers});
+        return all;
+    }();
+    return names;
+}
+
 // namedAtEitherEnd, asked only where it can hold: an item's first words can be the name only
 // if they begin as it does, its last words only if they end as it does. This spares the whole
 // comparison for nearly every name.
-bool mayBeNamed(Ends item, std::string_view itemText, std::string_view name) noexcept {
-    const Ends ends = endsOf(name);
+bool mayBeNamed(Ends item, std::string_view itemText, const HerbName& name) noexcept {
+    const Ends ends = name.ends;
     if (ends.front == 0 || (ends.front != item.front && ends.back != item.back)) return false;
-    return namedAtEitherEnd(itemText, name);
+    return namedAtEitherEnd(itemText, name.name);
 }
 
-std::vector<const HerbEntry*> pagesOf(const std::vector<std::string_view>& items) {
+void link(const HerbEntry& herb, std::vector<const HerbEntry*>& herbs) {
+    if (std::find(herbs.begin(), herbs.end(), &herb) == herbs.end()) herbs.push_back(&herb);
+}
+
+// The herbs an item names by their names or their other names, in the tables' order.
+std::vector<const HerbEntry*> pagesOf(std::string_view item) {
     std::vector<const HerbEntry*> herbs;
-    const auto link = [&](const HerbEntry& herb) {
-        if (std::find(herbs.begin(), herbs.end(), &herb) == herbs.end()) herbs.push_back(&herb);
-    };
-    for (std::string_view item : items) {
-        const Ends ends = endsOf(item);
-        for (const HerbEntry& herb : herbTable)
-            if (mayBeNamed(ends, item, herb.listLabel)) link(herb);
-        for (const OtherName& other : herbFinder.otherNames) {
-            if (isUnlisted(other) || !mayBeNamed(ends, item, other.name)) continue;
-            for (int number : other.numbers)
-                if (number != 0) link(herbTable[number - 1]);
-        }
+    const Ends ends = endsOf(item);
+    for (const HerbName& name : herbNames()) {
+        if (!mayBeNamed(ends, item, name)) continue;
+        for (int number : name.numbers)
+            if (number != 0) link(herbTable[number - 1], herbs);
     }
     return herbs;
 }
@@ -139,12 +152,31 @@ std::vector<std::string_view> cautionsOf(std::string_view herbsText) {
     return texts;
 }
 
+// The herb of one item, which leads to those pages: its page, its caution and its name.
+NamedHerb namedHerb(std::string_view item, const std::vector<const HerbEntry*>& pages) {
+    NamedHerb herb{item, item, pages.empty() ? nullptr : pages.front(), {}};
+    for (const HerbCaution& caution : herbCautions) {
+        if (firstNamed(item, caution) == std::string_view::npos) continue;
+        herb.caution = caution.text;
+        herb.name = caution.spellings.front();
+        break;
+    }
+    if (herb.page != nullptr) herb.name = trimBlanks(herb.page->listLabel);
+    return herb;
+}
+
 }  // namespace
 
 RemedyHerbs remedyHerbs(std::string_view herbsText) {
     std::vector<std::string_view> items = itemsOf(herbsText);
-    std::vector<const HerbEntry*> pages = pagesOf(items);
-    return {std::move(items), std::move(pages), cautionsOf(herbsText)};
+    std::vector<const HerbEntry*> pages;
+    std::vector<NamedHerb> named;
+    for (std::string_view item : items) {
+        const std::vector<const HerbEntry*> itemPages = pagesOf(item);
+        for (const HerbEntry* herb : itemPages) link(*herb, pages);
+        named.push_back(namedHerb(item, itemPages));
+    }
+    return {std::move(items), std::move(pages), cautionsOf(herbsText), std::move(named)};
 }
 
 std::vector<std::string_view> herbPageCautions(const HerbEntry& herb) {

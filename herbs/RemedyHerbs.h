@@ -7,6 +7,15 @@
 
 namespace thymewise {
 
+// The herb an item of a remedy names.
+struct NamedHerb {
+    std::string_view written;  // the item as the remedy writes it ("Chapparral", "Valerian Root")
+    // Its name: its page's, else the first spelling of its caution ("Chaparral"), else the item.
+    std::string_view name;
+    const HerbEntry* page;     // nullptr when it has none
+    std::string_view caution;  // the caution of the herb it names; empty when none
+};
+
 // What a remedy's herbs text names, found once for its page and for its look-up.
 struct RemedyHerbs {
     // Split at commas and at the joining words "and", "or" and "with", a closing full stop
@@ -20,6 +29,8 @@ struct RemedyHerbs {
     // spelling counts only as whole words, in any case: "Comfrey" in "Comfrey Root", not
     // "Kelp" in "Kelpie".
     std::vector<std::string_view> cautions;
+    // Each item's herb, in the text's order.
+    std::vector<NamedHerb> named;
 };
 
 RemedyHerbs remedyHerbs(std::string_view herbsText);

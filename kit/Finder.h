@@ -25,6 +25,42 @@ struct OtherName {
     std::array<int, 2> numbers;
 };
 
+// Something people ask a finder for that it has no page for ("hay fever", "oregano"), and the
+// entries worth naming instead (unused places 0; none at all when nothing is near in kind). A
+// look-up that names it is refused, however near a page's name it is written.
+struct NoPageName {
+    std::string_view name;
+    std::array<int, 2> near;
+};
+
+// True when every number of the rows is an entry of a list of count entries, or 0 where a row
+// leaves a place unused, and every other name stands for an entry: the tables are checked
+// when the program is built.
+constexpr bool namesEntries(std::span<const OtherName> rows, int count) {
+    for (const OtherName& row : rows) {
+        if (row.numbers[0] < 1 || row.numbers[0] > count) return false;
+        if (row.numbers[1] < 0 || row.numbers[1] > count) return false;
+    }
+    return true;
+}
+constexpr bool namesEntries(std::span<const NoPageName> rows, int count) {
+    for (const NoPageName& row : rows)
+        for (int number : row.near)
+            if (number < 0 || number > count) return false;
+    return true;
+}
+
+// A thing that an entry's page names and that another finder is about: a herb a remedy
+// names. That finder's look-up answers it, with the pages that name it.
+struct Mention {
+    std::string_view finder;   // the other finder's word ("herb")
+    std::string_view name;     // the thing's name ("Chaparral")
+    std::string_view written;  // as the page writes it ("Chapparral", "Valerian Root")
+    int number;                // its entry in the other finder; 0 when it has no page there
+    std::string_view caution;  // what is said of it wherever it is named; empty when nothing
+    int namedBy;               // the entry of this finder whose page names it
+};
+
 // What an answer of the look-up is set with: the width its paragraphs are set to.
 struct AnswerStyle {
     int width;
@@ -55,12 +91,18 @@ struct Finder {
     ListLayout layout;
     std::vector<NamedEntry> (*entries)();  // in number order
     std::span<const OtherName> otherNames;
+    std::span<const NoPageName> noPageNames;
     // Draws the list screen around the numbered lines, all but its prompt.
     void (*drawList)(Console& console, const std::vector<std::string>& lines);
     // Shows the page of an entry and returns after a key.
     void (*showPage)(Console& console, int number);
     // The look-up's answer for an entry, each line ending in a newline.
     std::string (*answer)(int number, const AnswerStyle& style);
+    // What its pages name that other finders are about, in number order; nullptr when they
+    // name nothing. A look-up of such a thing says which pages name it after mentionsLead
+    // ("Remedies that name it: ").
+    std::span<const Mention> (*mentions)() = nullptr;
+    std::string_view mentionsLead = {};
 };
 
 // The numbered lines of a finder's list: its entries, then the exit item.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/Names.h"
+#include "lookup/MatchNames.h"
 
 namespace thymewise {
 
@@ -51,8 +52,9 @@ std::string namesAnswer(const Finder& finder) {
     for (const NamedEntry& entry : entries) add(std::string(trimBlanks(entry.label)));
     for (const NamedEntry& entry : entries)
         for (std::string_view name : entry.names) add(asWritten(name));
-    for (const OtherName& other : finder.otherNames)
-        if (other.numbers[0] != 0) add(std::string(other.name));
+    for (const OtherName& other : finder.otherNames) add(std::string(other.name));
+    for (const matching::MentionedThing& thing : matching::mentionedThings(finder))
+        add(std::string(thing.name));
     std::string text;
     for (const std::string& name : names) text += name + '\n';
     return text;

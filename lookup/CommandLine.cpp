@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/display/SafeText.h"
 #include "console/input/NumberReader.h"
 #include "finders/Finders.h"
 #include "kit/Names.h"
 #include "kit/TextWrap.h"
 #include "lookup/Answers.h"
-#include "lookup/Matcher.h"
+#include "lookup/Messages.h"
+#include "lookup/Query.h"
+#include "lookup/QueryWords.h"
+#include "lookup/WordForms.h"
 #include "thymewise/Notice.h"
 #include "thymewise/Version.h"
 
@@ -20,11 +22,12 @@ namespace {
 constexpr std::string_view usageEnd =
     "\n"
     "QUERY is a number from the list or a name, in any case: the whole name, its\n"
-    "start, its words in any order and in any of their forms, a name people use\n"
-    "for it (\"stress\", \"migraine\", \"Zingiber officinale\"), with \"root\",\n"
-    "\"leaves\" or \"tea\" if you like; several joined by \"and\" or commas, or\n"
-    "numbers given apart. A name misspelt, or with a word more than it has, is\n"
-    "shown with a note that it is a guess. Without QUERY, the numbered list. A\n"
+    "words in any order and in any of their forms, a name people use for it\n"
+    "(\"stress\", \"migraine\", \"Zingiber officinale\"), as people ask it (\"what helps\n"
+    "with a headache\"), with \"root\", \"leaves\" or \"tea\" if you like; several joined\n"
+    "by \"and\" or commas, or numbers given apart. A name misspelt, begun, or with a\n"
+    "word more that says how or when, comes after a note that it is a guess; an\n"
+    "emergency gets only the call for help. Without QUERY, the numbered list. A\n"
     "query is at most 500 characters.\n";
 
 // One line of the usage: the command as typed, then from column 38 what it does.
@@ -46,28 +49,6 @@ std::string usage() {
     return text + std::string(usageEnd);
 }
 
-// A query longer than this many characters is refused: no name comes near it.
-constexpr std::size_t longestQuery = 500;
-
-// A finder as the look-up goes over it, its entries gathered once.
-struct Search {
-    const Finder& finder;
-    std::vector<NamedEntry> entries;
-};
-
-// How the messages show what the user typed.
-struct Shown {
-    bool utf8;  // the terminal takes UTF-8: its printable characters are shown as themselves
-
-    std::string operator()(std::string_view typed) const {
-        std::string text = "\"";
-        return text.append(safeText(typed, safeTextLength, utf8)).append("\"");
-    }
-    std::size_t length(std::string_view typed) const {
-        return utf8 ? characterCount(typed) : typed.size();
-    }
-};
-
 LookupResult wrongUsage(const std::string& problem) {
     return {"", "thymewise: " + problem + "\n" + usage(), 2};
 }
@@ -76,80 +57,63 @@ LookupResult answered(std::string output, int width) {
     return {output + "\n" + wrapText(physicianNotice, width) + wrapText(safetyLine, width), "", 0};
 }
 
-std::string labels(const Search& search, const std::vector<int>& numbers) {
-    std::string text;
-    for (int number : numbers)
-        text +=
-            (text.empty() ? "" : ", ") + std::string(trimBlanks(search.entries[number - 1].label));
-    return text;
-}
-
-LookupResult notFound(const Search& search, const Matches& matches, const Shown& shown) {
-    const std::string kind(search.finder.word);
-    const std::string range =
-        "the " + kind + "s are numbered 1 to " + std::to_string(search.entries.back().number);
-    std::string message = "thymewise: ";
-    if (matches.miss == Miss::Range)
-        message += "no " + kind + " is numbered " + shown(matches.missed) + "; " + range;
-    else if (matches.miss == Miss::Fraction)
-        message += shown(matches.missed) + " is not a whole number; " + range;
-    else if (matches.miss == Miss::NoWord)
-        message += shown(matches.missed) + " holds no word or number";
-    else
-        message += "no " + kind + " is named " + shown(matches.missed);
-    for (std::size_t i = 0; i < matches.nearest.size(); ++i)
-        message.append(i == 0 ? "; nearest: " : ", ").append(matches.nearest[i]);
-    return {"", message + "\n", 1};
-}
-
-// The line that says what a guess took a part for, and which of its words it left out.
-std::string guessLine(const Search& search, const Guess& guess, const Shown& shown) {
-    std::string line = "thymewise: no " + std::string(search.finder.word) + " is named " +
-                       shown(guess.typed) + "; showing " + labels(search, guess.numbers);
-    if (!guess.leftOut.empty()) line += ", leaving out " + shown(guess.leftOut);
-    return line + "\n";
-}
-
 // True when the argument is a number, which is a query of its own, even with a sign ("-1").
 bool isNumber(std::string_view arg) {
     return readNumber(arg).status != NumberStatus::RedoFromStart &&
            std::any_of(arg.begin(), arg.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// True when the argument is a word a number beside it measures ("type" 2, 24 "hours").
+bool isUnit(std::string_view arg) {
+    const std::string word = foldName(arg);
+    return matching::isUnitWord(word, wordStem(word));
+}
+
 // The arguments as one text, a blank between them, or a comma beside an argument that is a
-// number: "1" "2" are pages 1 and 2, not 12, and "acne" "5" are Acne and page 5.
-std::string joined(std::span<const std::string_view> words, bool numbersApart) {
+// number: "1" "2" are pages 1 and 2, not 12, and "acne" "5" are Acne and page 5; but "type"
+// "2" "diabetes" is one name.
+std::string joined(std::span<const std::string_view> words) {
+    // A number on its own: not beside a word that it measures.
+    const auto alone = [&](std::size_t i) {
+        return isNumber(words[i]) && !(i > 0 && isUnit(words[i - 1])) &&
+               !(i + 1 < words.size() && isUnit(words[i + 1]));
+    };
     std::string query;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            query += numbersApart && (isNumber(words[i - 1]) || isNumber(words[i])) ? ", " : " ";
+        if (i > 0) query += alone(i - 1) || alone(i) ? ", " : " ";
         query += words[i];
     }
     return query;
 }
 
-LookupResult lookUp(const Search& search, std::span<const std::string_view> words,
+// An entry's answer, then the pages that name it.
+std::string entryAnswer(const Finder& finder, const QueryAnswer::Entry& entry, int width) {
+    return finder.answer(entry.number, {width}) + wrapText(namedByText(entry.namedBy), width);
+}
+
+// A thing without a page: that it has none, its caution and the pages that name it.
+std::string unpagedAnswer(const QueryAnswer::Unpaged& thing, int width) {
+    return wrapText(noPageHere(thing.name), width) + wrapText(thing.caution, width) +
+           wrapText(namedByText(thing.namedBy), width);
+}
+
+LookupResult lookUp(const Finder& finder, std::span<const std::string_view> words,
                     const LookupOutput& out) {
-    if (words.empty()) return answered(listAnswer(search.finder), out.width);
-    const Shown shown{out.utf8};
-    const std::string typed = joined(words, false);
-    if (shown.length(typed) > longestQuery) {
-        return {"",
-                "thymewise: the query " + shown(typed) +
-                    " is too long: " + std::to_string(shown.length(typed)) +
-                    " characters, at most " + std::to_string(longestQuery) + "\n",
-                2};
-    }
-    if (trimBlanks(typed).empty()) return wrongUsage("the query is empty");
-    const std::string query = joined(words, true);
-    const Matches matches = matchQuery(query, search.entries, search.finder.otherNames);
-    if (matches.miss != Miss::None) return notFound(search, matches, shown);
-    const AnswerStyle style{out.width};
+    if (words.empty()) return answered(listAnswer(finder), out.width);
+    const QueryAnswer answer = answerQuery(finder, joined(words));
+    if (answer.status == QueryAnswer::Status::Empty) return wrongUsage("the query is empty");
+    std::string notes;
+    for (const std::string& note : answerNotes(finder, answer, Quoting{out.utf8}))
+        notes += "thymewise: " + note + "\n";
+    if (answer.entries.empty() && answer.unpaged.empty()) return {"", notes, answer.exitStatus()};
     std::string output;
-    for (int number : matches.numbers)
-        output.append(output.empty() ? "" : "\n").append(search.finder.answer(number, style));
+    for (const QueryAnswer::Entry& entry : answer.entries)
+        output.append(output.empty() ? "" : "\n").append(entryAnswer(finder, entry, out.width));
+    for (const QueryAnswer::Unpaged& thing : answer.unpaged)
+        output.append(output.empty() ? "" : "\n").append(unpagedAnswer(thing, out.width));
     LookupResult result = answered(output, out.width);
-    for (const Guess& guess : matches.guesses) result.errors += guessLine(search, guess, shown);
+    result.errors = notes;
+    result.status = answer.exitStatus();
     return result;
 }
 
@@ -171,7 +135,7 @@ bool isOption(std::string_view arg) {
 }  // namespace
 
 LookupResult runCommandLine(std::span<const std::string_view> args, const LookupOutput& out) {
-    const Shown shown{out.utf8};
+    const Quoting shown{out.utf8};
     std::vector<std::string_view> words;
     bool optionsEnded = false;
     bool namesAsked = false;
@@ -195,7 +159,7 @@ LookupResult runCommandLine(std::span<const std::string_view> args, const Lookup
     for (const Finder* finder : finders())
         if (words.front() == finder->word)
             return namesAsked ? LookupResult{namesAnswer(*finder), "", 0}
-                              : lookUp({*finder, finder->entries()}, query, out);
+                              : lookUp(*finder, query, out);
     return wrongUsage("unknown command " + shown(words.front()));
 }
 

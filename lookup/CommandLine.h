@@ -9,8 +9,8 @@ namespace thymewise {
 // What a look-up prints and the status it ends with.
 struct LookupResult {
     std::string output;  // for standard output
-    std::string errors;  // for standard error
-    int status = 0;      // 0 answered, 1 nothing matched, 2 the command line was wrong
+    std::string errors;  // for standard error, before the output
+    int status = 0;      // 0 answered, 1 not all of it was found, 2 the command line was wrong
 };
 
 // Where the answers go: how many columns wide, and whether it shows UTF-8.

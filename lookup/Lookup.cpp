@@ -53,13 +53,14 @@ int runLookup(int argc, char** argv, std::optional<int> terminalColumns) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const LookupResult result =
         runCommandLine(args, {terminalColumns.value_or(plainWidth), localeTakesUtf8()});
+    // The notes first: a guess is said before the page it shows.
+    writeAll(STDERR_FILENO, result.errors);
     if (!writeAll(STDOUT_FILENO, result.output) && errno != EPIPE) {
         const std::string message =
             "thymewise: cannot write the output: " + std::string(std::strerror(errno)) + "\n";
         writeAll(STDERR_FILENO, message);
         return 1;
     }
-    writeAll(STDERR_FILENO, result.errors);
     return result.status;
 }
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,108 +11,121 @@
 
 #include "kit/Finder.h"
 
-// The names a query is compared with, and the ways of comparing a part of the query with
-// them, for the matcher's rules.
+// The names a query is compared with, and how one typed word is compared with one word of a
+// name, for the ranking.
 namespace thymewise::matching {
 
 inline constexpr int far = INT_MAX / 4;  // not near at all; a sum of a few stays far
 
+// One flag for each word of a name or a query. Bytes rather than bits: their code is less.
+using WordFlags = std::vector<char>;
+
 struct Word {
-    std::string_view typed;  // as it stands in the query or the name
+    std::string_view typed;  // as it stands in the query or the table
     std::string text;        // in lower case
     std::string stem;
     std::string sound;
-    bool isPart = false;  // a word for a part of a plant or a form it is bought in
+    std::uint32_t opposite = 0;  // oppositeSides
+};
+
+// The words of a text as the look-up sees them: runs of letters and digits, a character
+// beyond ASCII a letter, an apostrophe inside a word dropped ("can't" is "cant"), and a word
+// ending in "ache" two ("headache" is "head" and "ache"). Views into text.
+std::vector<Word> wordsOf(std::string_view text);
+
+enum class NameKind {
+    Page,       // an entry's own name or another name for it
+    NoPage,     // something the finder has no page for
+    Mentioned,  // a thing without a page that another finder's pages name
+    Emergency,  // an emergency: no page, a call for help
 };
 
 struct Name {
-    std::string folded;
+    std::string_view written;  // as the table writes it
     std::vector<Word> words;
-    std::string squeezed;      // the words run together
-    std::vector<int> numbers;  // none: something people name that has no entry
+    WordFlags needed;         // per word: false for a word a name may go without ("root", "of")
+    WordFlags bracketed;      // per word: it says which of its kind ("Cramps (Leg)")
+    std::string squeezed;     // its words run together
+    std::vector<Word> pairs;  // each word run together with the next ("gall bladder")
+    NameKind kind;
+    std::vector<int> numbers;  // a page's entries; for no page, the entries worth naming instead
+    int index = 0;             // which no-page row, mentioned thing or emergency row
+    // A query may give only some of its words: an entry's own name ("cramps", "blood") or one
+    // that has no page ("thistle" is holy or milk), not the other names nor an emergency.
+    bool byItsWords = false;
 };
 
-struct NameLists {
-    std::vector<Name> entries;   // the entries' own names and the other names they have
-    std::vector<Name> unlisted;  // names of things that have no entry
+Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers, int index);
+
+// A word as the look-up compares it.
+Word makeWord(std::string_view typed, std::string text);
+
+// A thing a finder has no page for that other finders' pages name: its name and its caution,
+// and the pages that name it.
+struct MentionedThing {
+    std::string_view name;
+    std::string_view caution;
+    const Finder* by;
+    std::vector<int> pages;  // of by, in number order
 };
 
-NameLists allNames(std::span<const NamedEntry> entries, std::span<const OtherName> otherNames);
+// The mentions of the other finders that are about the finder's entries or its things
+// without a page, the things grouped by name.
+std::vector<MentionedThing> mentionedThings(const Finder& finder);
 
-// A part of the query as the rules see it.
-struct Part {
-    std::string_view typed;
-    Name name;                        // folded, in words, run together
-    std::vector<const Word*> wanted;  // its words that a name must have: not part words
+// Every name of a finder a query is compared with: its entries' names and other names, its
+// names without a page, the names other finders' pages give its entries and its things (in
+// the order of things), and the emergencies.
+std::vector<Name> allNames(const Finder& finder, std::span<const NamedEntry> entries,
+                           const std::vector<MentionedThing>& things);
+
+// A finder's entries, and its things and names as the look-up compares them, worked out when
+// first asked for: a query of numbers needs none.
+class FinderNames {
+public:
+    explicit FinderNames(const Finder& finder);
+
+    const std::vector<NamedEntry>& entries() const { return entries_; }
+    const std::vector<MentionedThing>& things();
+    const std::vector<Name>& names();
+
+private:
+    const Finder& finder_;
+    std::vector<NamedEntry> entries_;
+    std::optional<std::vector<MentionedThing>> things_;
+    std::optional<std::vector<Name>> names_;
 };
 
-Part makePart(std::string_view typed);
+// How near a typed word is to a word of a name.
+struct WordMatch {
+    int cost = far;         // 0 the same word; a start 1; a slip or a sound-alike its letters
+    bool written = false;   // the same as written, not another form of it
+    bool compound = false;  // the word run together with a part word ("gingerroot")
 
-// Which slips of the typing a comparison allows: none, those a guess may take, or any, for
-// the names a message suggests. A guess keeps the first letter: a slip there makes another
-// word too often ("bleeding" is not "sleeping").
-enum class Slips { None, Guess, Suggest };
-
-// The same word in another form, or run together with a word for a part ("gingerroot").
-bool isSameWord(const Word& typed, const Word& word);
-bool hasWord(const Name& name, const Word& typed);
-
-// How far a part's words run together are from a name's: one slip at most, since the words
-// no longer show where it lies ("golden sael" for "goldenseal", not "milk" for "holy").
-int squeezedDistance(const std::string& typed, const std::string& squeezed, Slips slips);
-
-// How far the typed word is from the nearest of the name's words; 0 for the same word.
-int distanceToWords(const Word& typed, const Name& name, Slips slips);
-
-bool holdsAsWholeWords(const std::string& name, const std::string& part);
-
-// True when a word of the name begins with the part.
-bool startsAWord(const std::string& name, const std::string& part);
-
-// The name given whole: the same text, the same words run together, or the same words in
-// the same order in any of their forms.
-bool isWhole(const Part& part, const Name& name);
-
-// The name given whole once the words for a part of a plant are set aside on both sides
-// ("indigestion tablets" is Indigestion, not every name holding the word).
-bool isWholeAsidePartWords(const Part& part, const Name& name);
-
-// True when the name has each word the part wants.
-bool hasEveryWord(const Part& part, const Name& name);
-
-// True when each of the name's words, part words aside, is one of the part's.
-bool isWithin(const Name& name, const Part& part);
-
-// True when each of the name's words, part words too, is one of the part's ("tea tree oil").
-bool holdsEveryWord(const Part& part, const Name& name);
-
-// How many of the name's words are not words for a part of a plant.
-std::size_t wantedCount(const Name& name);
-
-struct Scored {
-    const Name* name;
-    int distance;
+    bool found() const { return cost < far; }
 };
 
-// The names that have every wanted word or nearly, each with the sum of how far its words
-// are from them, and the names whose words run together are near the part's ("golden sael"
-// for "goldenseal").
-std::vector<Scored> misspeltNames(const Part& part, const std::vector<Name>& names,
-                                  Slips slips = Slips::Guess);
+// True when the word is one the names of a finder, the emergencies or the query's own words
+// hold ("heart", "long", "root"): a query's word spelt so is that word, never a slip of another.
+bool isKnownWord(const Word& word);
 
-// The names each of whose words sound like one of the part's, beginning with the same
-// letter ("time" for "thyme"), each with how many words of its own it has beside them.
-std::vector<Scored> soundingNames(const Part& part, const std::vector<Name>& names);
+// True when the word, or another form of it, is one the names hold ("kidney", "renal"): not a
+// word that only describes, whatever its ending.
+bool isNamesWord(const Word& word);
+
+// Compares a word of the query with a word of a name: the same, another form or of one
+// meaning, run together with a word for a part of a plant, the start of it, a slip of the
+// typing or a word that sounds alike. A word the query spells as a known word is never a slip
+// of another (known), and a slip never turns a word into its opposite.
+WordMatch compareWords(const Word& typed, const Word& named, bool known);
+
+// How far a whole part run together is from a whole name run together: one slip at most,
+// since the words no longer show where it lies ("golden sael" for "goldenseal").
+int squeezedDistance(const std::string& typed, const std::string& squeezed);
+
+// True when the name has a word of opposite meaning to one of the typed words (areOpposites).
+bool holdsOpposite(const std::vector<Word>& typed, const Name& name);
 
 void addNumbers(std::vector<int>& into, const std::vector<int>& numbers);
-
-// The numbers of the names that hold, each once.
-template <typename Holds>
-std::vector<int> numbersWhere(const std::vector<Name>& names, Holds holds) {
-    std::vector<int> numbers;
-    for (const Name& name : names)
-        if (holds(name)) addNumbers(numbers, name.numbers);
-    return numbers;
-}
 
 }  // namespace thymewise::matching

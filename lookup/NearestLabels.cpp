@@ -5,15 +5,15 @@
 #include <tuple>
 #include <utility>
 
-#include "kit/Names.h"
+#include "lookup/EditDistance.h"
+#include "lookup/QueryWords.h"
 
 namespace thymewise::matching {
 
 namespace {
 
-// How near a name is to a part: by how many of the part's wanted words it has or nearly has,
-// then by how far those are off, then by how few words of its own it has beside them. A name
-// near only in some words is not near: "silk" is not "milk".
+// How near a name is to a part: by how many of the part's words it has or nearly has, then by
+// how far those are off, then by how few words of its own it has beside them.
 struct Nearness {
     int words = 0;
     int distance = 0;
@@ -21,61 +21,75 @@ struct Nearness {
     auto key() const { return std::tuple(-words, distance, extra); }
 };
 
-// Nothing when the name shares no word with the part and is not near it in every word
-// (nearInAll).
-std::optional<Nearness> nearness(const Part& part, const Name& name, bool nearInAll) {
-    const bool sharesAWord = std::any_of(
-        part.wanted.begin(), part.wanted.end(),
-        [&](const Word* word) { return distanceToWords(*word, name, Slips::None) == 0; });
-    if (!sharesAWord && !nearInAll) return std::nullopt;
+// How far a word is from another within what a message may suggest: any letter may be wrong,
+// the first too, a few more in a longer word; the start of a word is one off.
+int suggestedDistance(const Word& typed, const Word& named) {
+    if (typed.text == named.text || typed.stem == named.stem) return 0;
+    const std::size_t length = typed.text.size();
+    if (length >= 3 && std::string_view(named.text).starts_with(typed.text)) return 1;
+    const int allowed = length < 4 ? 0 : length < 6 ? 1 : length < 10 ? 2 : 3;
+    if (allowed == 0) return far;
+    const int distance = editDistance(typed.text, named.text);
+    return distance <= allowed ? distance : far;
+}
+
+int distanceToWords(const Word& typed, const Name& name) {
+    int best = far;
+    for (const Word& word : name.words) best = std::min(best, suggestedDistance(typed, word));
+    return best;
+}
+
+// Nothing when the name shares no word with the part and is not near it in every word.
+std::optional<Nearness> nearness(const std::vector<const Word*>& wanted, const Name& name) {
     Nearness near;
-    for (const Word* word : part.wanted) {
-        const int distance = distanceToWords(*word, name, Slips::Suggest);
-        if (distance < far) near = {near.words + 1, near.distance + distance, 0};
+    bool shares = false;
+    for (const Word* word : wanted) {
+        const int distance = distanceToWords(*word, name);
+        if (distance >= far) continue;
+        shares = shares || distance == 0;
+        near.words += 1;
+        near.distance += distance;
     }
-    const int whole = squeezedDistance(part.name.squeezed, name.squeezed, Slips::Suggest);
-    if (whole < far) near = {static_cast<int>(part.wanted.size()), whole, 0};
+    if (near.words == 0 || (!shares && near.words < static_cast<int>(wanted.size())))
+        return std::nullopt;
     near.extra = std::max(0, static_cast<int>(name.words.size()) - near.words);
     return near;
 }
 
 }  // namespace
 
-// Up to three labels of the entries whose names have, or nearly have, the most of the part's
-// words, nearest first; a name that shares no word with it, only letters, is never one, and
-// with byLetters false neither is one near it only in letters: what has no entry is not
-// offered one that is only spelt alike ("oregano", "Oregon Grape").
-std::vector<std::string_view> nearestLabels(const Part& part, std::span<const NamedEntry> entries,
-                                            const std::vector<Name>& names, bool byLetters) {
-    std::vector<Scored> nearInAll;
-    if (byLetters) nearInAll = misspeltNames(part, names, Slips::Suggest);
-    std::vector<std::pair<Nearness, const NamedEntry*>> ranked;
+std::vector<int> nearestLabels(const PartWords& part, std::span<const NamedEntry> entries,
+                               const std::vector<Name>& names) {
+    std::vector<const Word*> wanted;
+    for (const Word& word : part.words)
+        if (!isAskingWord(word.text, word.stem) && !isTyingWord(word.text) &&
+            !isPartWord(word.text, word.stem))
+            wanted.push_back(&word);
+    std::vector<std::pair<Nearness, int>> ranked;
     for (const Name& name : names) {
-        const bool inAll = std::any_of(nearInAll.begin(), nearInAll.end(),
-                                       [&](const Scored& scored) { return scored.name == &name; });
-        const std::optional<Nearness> near = nearness(part, name, inAll);
+        if (name.kind != NameKind::Page || holdsOpposite(part.words, name)) continue;
+        const std::optional<Nearness> near = nearness(wanted, name);
         if (!near) continue;
         for (int number : name.numbers) {
-            const NamedEntry* entry = &entries[static_cast<std::size_t>(number - 1)];
             auto known = std::find_if(ranked.begin(), ranked.end(),
-                                      [&](auto& r) { return r.second == entry; });
+                                      [&](const auto& r) { return r.second == number; });
             if (known == ranked.end())
-                ranked.emplace_back(*near, entry);
+                ranked.emplace_back(*near, number);
             else if (near->key() < known->first.key())
                 known->first = *near;
         }
     }
-    const auto order = [](const auto& r) {
-        return std::tuple_cat(r.first.key(), std::tuple(r.second->number));
-    };
-    std::sort(ranked.begin(), ranked.end(),
-              [&](const auto& a, const auto& b) { return order(a) < order(b); });
-    std::vector<std::string_view> labels;
-    for (const auto& [near, entry] : ranked) {
-        if (labels.size() == 3) break;
-        labels.push_back(trimBlanks(entry->label));
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return std::tuple_cat(a.first.key(), std::tuple(a.second)) <
+               std::tuple_cat(b.first.key(), std::tuple(b.second));
+    });
+    std::vector<int> numbers;
+    for (const auto& [near, number] : ranked) {
+        if (numbers.size() == 3) break;
+        if (number >= 1 && static_cast<std::size_t>(number) <= entries.size())
+            numbers.push_back(number);
     }
-    return labels;
+    return numbers;
 }
 
 }  // namespace thymewise::matching

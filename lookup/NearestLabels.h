@@ -1,19 +1,19 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "kit/Finder.h"
 #include "lookup/MatchNames.h"
+#include "lookup/Ranking.h"
 
 namespace thymewise::matching {
 
-// Up to three labels of the entries whose names have, or nearly have, the most of the part's
-// words, nearest first; a name that shares no word with it, only letters, is never one, and
-// with byLetters false neither is one near it only in letters: what has no entry is not
-// offered one that is only spelt alike ("oregano", "Oregon Grape").
-std::vector<std::string_view> nearestLabels(const Part& part, std::span<const NamedEntry> entries,
-                                            const std::vector<Name>& names, bool byLetters);
+// Up to three entries whose names have, or nearly have, the most of the part's words, nearest
+// first: those that share a word with it, or are near it in every word, allowing any slip of
+// the typing a message may suggest; never one that shares only letters with it, nor one with a
+// word of opposite meaning ("hard stools" is not offered loose stools).
+std::vector<int> nearestLabels(const PartWords& part, std::span<const NamedEntry> entries,
+                               const std::vector<Name>& names);
 
 }  // namespace thymewise::matching

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <utility>
+#include <vector>
+
+#include "lookup/EditDistance.h"
 
 namespace thymewise {
 
@@ -9,14 +12,18 @@ namespace {
 
 // A stem keeps at least this many letters: "red" and "bed" are not cut.
 constexpr std::size_t shortestStem = 3;
+// Endings that make too many words alike on a short stem keep four: "holly" is not "holy",
+// "nasea" is not "nasal".
+constexpr std::size_t shortestStemOfShortEnding = 4;
 
 bool isVowel(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
 }
 
 // Replaces the ending when the word has it and keeps enough letters before it.
-bool replaceEnding(std::string& word, std::string_view ending, std::string_view replacement) {
-    if (!word.ends_with(ending) || word.size() - ending.size() < shortestStem) return false;
+bool replaceEnding(std::string& word, std::string_view ending, std::string_view replacement,
+                   std::size_t shortest = shortestStem) {
+    if (!word.ends_with(ending) || word.size() - ending.size() < shortest) return false;
     word.resize(word.size() - ending.size());
     word += replacement;
     return true;
@@ -36,25 +43,53 @@ void dropPlural(std::string& word) {
 // Endings that make other words of a stem, longest first where one ends another.
 // "atory" becomes "ation" ("circulatory", "circulation"), "iness" and "ier" a "y"
 // ("queasiness", "purifier").
-constexpr std::pair<std::string_view, std::string_view> derivations[] = {
-    {"ically", ""}, {"atory", "ation"}, {"iness", "y"}, {"ness", ""}, {"ical", ""}, {"ing", ""},
-    {"ion", ""},    {"ity", ""},        {"ous", ""},    {"ful", ""},  {"ish", ""},  {"ive", ""},
-    {"less", ""},   {"cky", "c"},       {"ier", "y"},   {"ual", ""},  {"ic", ""},   {"ed", ""},
-    {"ly", ""},     {"al", ""},         {"ea", ""},
+struct Derivation {
+    std::string_view ending, replacement;
+    std::size_t shortest = shortestStem;
+};
+constexpr Derivation derivations[] = {
+    {"ically", ""},
+    {"atory", "ation"},
+    {"iness", "y"},
+    {"ness", ""},
+    {"ical", ""},
+    {"itis", ""},
+    {"itic", ""},
+    {"ing", ""},
+    {"ion", ""},
+    {"ity", ""},
+    {"ism", ""},
+    {"ous", ""},
+    {"ful", ""},
+    {"ish", ""},
+    {"ive", ""},
+    {"less", ""},
+    {"cky", "c"},
+    {"ier", "y"},
+    {"ual", ""},
+    {"ic", "", shortestStemOfShortEnding},
+    {"ed", ""},
+    {"ly", "", shortestStemOfShortEnding},
+    {"al", "", shortestStemOfShortEnding},
+    {"ea", "", shortestStemOfShortEnding},
 };
 
 bool dropDerivation(std::string& word) {
-    for (const auto& [ending, replacement] : derivations)
-        if (replaceEnding(word, ending, replacement)) return true;
+    for (const Derivation& derivation : derivations) {
+        // "seed", "weed" and "bleed" end in "eed", not in a past.
+        if (derivation.ending == "ed" && word.ends_with("eed")) continue;
+        if (replaceEnding(word, derivation.ending, derivation.replacement, derivation.shortest))
+            return true;
+    }
     return false;
 }
 
 // Words of one meaning, keyed alike: the first of each row stands for the others ("tummy
 // ache" is "stomach pain").
 constexpr std::pair<std::string_view, std::string_view> sameMeanings[] = {
-    {"pain", "ache"},
-    {"stomach", "tummy"},
-    {"stomach", "belly"},
+    {"pain", "ache"},     {"pain", "hurt"},       {"pain", "sore"},     {"stomach", "tummy"},
+    {"stomach", "belly"}, {"stomach", "gastric"}, {"heart", "cardiac"}, {"liver", "hepatic"},
+    {"kidney", "renal"},  {"lung", "pulmonary"},  {"st", "saint"},      {"pee", "wee"},
 };
 
 // The stem of a word's forms, before words of one meaning are keyed alike.
@@ -63,8 +98,9 @@ std::string formStem(std::string_view word) {
     dropPlural(stem);
     for (int i = 0; i < 3 && dropDerivation(stem); ++i) {
     }
-    for (char vowel : {'y', 'e'})
-        if (stem.size() > shortestStem && stem.back() == vowel) stem.pop_back();
+    // A closing "e" is dropped from four letters on ("sage"), a "y" from five ("holy" stays).
+    if (stem.size() > shortestStemOfShortEnding && stem.back() == 'y') stem.pop_back();
+    if (stem.size() > shortestStem && stem.back() == 'e') stem.pop_back();
     return stem;
 }
 
@@ -73,9 +109,37 @@ std::string formStem(std::string_view word) {
 std::string wordStem(std::string_view word) {
     std::string stem = formStem(word);
     // A shorter word is another word ("bell" is not "belly").
-    for (const auto& [meaning, other] : sameMeanings)
-        if (word.size() >= other.size() && stem == formStem(other)) return formStem(meaning);
+    struct Keyed {
+        std::string other, meaning;
+        std::size_t shortest;
+    };
+    static const std::vector<Keyed> keyed = [] {
+        std::vector<Keyed> all;
+        for (const auto& [meaning, other] : sameMeanings)
+            all.push_back({formStem(other), formStem(meaning), other.size()});
+        return all;
+    }();
+    for (const Keyed& same : keyed)
+        if (word.size() >= same.shortest && stem == same.other) return same.meaning;
     return stem;
+}
+
+namespace {
+
+// One letter apart, other than by a closing "s" or "d" (a plural, a past).
+bool oneLetterApart(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    if (a.size() == b.size() + 1 && a.starts_with(b) && (a.back() == 's' || a.back() == 'd'))
+        return false;
+    return editDistance(a, b) == 1;
+}
+
+}  // namespace
+
+bool sharesStemBySlip(std::string_view typed, std::string_view named) {
+    const std::string typedStem = formStem(typed);
+    if (typedStem != formStem(named) && oneLetterApart(typed, wordStem(typed))) return true;
+    return oneLetterApart(typed, named);
 }
 
 namespace {
@@ -91,26 +155,56 @@ int vowelRuns(std::string_view word) {
     return runs;
 }
 
-// The consonants as they sound, after the first letter, a doubled one once.
+// Letters at the start of a word that sound as one: "psoriasis" begins as "soriasis",
+// "knee" as "nee"; every vowel, "y" too, sounds alike there ("eucalyptus", "yukalyptus").
+constexpr std::pair<std::string_view, std::string_view> startSounds[] = {
+    {"ps", "s"}, {"pn", "n"}, {"kn", "n"}, {"gn", "n"}, {"wr", "r"}, {"wh", "w"},
+};
+
+// True when the "t" at i is not sounded: between "s" and "l", "m" or "n" ("asthma",
+// "castle", "christmas").
+bool isSilentT(std::string_view word, std::size_t i) {
+    if (i == 0 || word[i] != 't' || word[i - 1] != 's') return false;
+    std::size_t next = i + 1;
+    if (next < word.size() && word[next] == 'h') ++next;
+    return next < word.size() && (word[next] == 'l' || word[next] == 'm' || word[next] == 'n');
+}
+
+// The consonants as they sound, a doubled one once, after the sound the word begins with.
 std::string consonantSounds(std::string_view word) {
     std::string key;
+    for (const auto& [letters, sound] : startSounds) {
+        if (!word.starts_with(letters)) continue;
+        key = sound;
+        word.remove_prefix(letters.size());
+        break;
+    }
+    if (key.empty() && !word.empty() &&
+        (isVowel(word.front()) || word.front() == 'h' || word.front() == 'w')) {
+        key = isVowel(word.front()) ? startingVowel : word.front();
+        word.remove_prefix(1);
+    }
     const auto at = [&](std::size_t i) { return i < word.size() ? word[i] : '\0'; };
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char c = word[i];
         std::string_view sound;
-        if ((c == 'p' && at(i + 1) == 'h') ||
-            (c == 'g' && at(i + 1) == 'h' && i + 2 == word.size())) {
+        if (isSilentT(word, i)) {
+            if (at(i + 1) == 'h') ++i;
+        } else if ((c == 'p' && at(i + 1) == 'h') ||
+                   (c == 'g' && at(i + 1) == 'h' && i + 2 == word.size())) {
             sound = "f";
             ++i;
         } else if (c == 'c') {
             sound = at(i + 1) == 'e' || at(i + 1) == 'i' || at(i + 1) == 'y' ? "s" : "k";
+        } else if (c == 'g' && (at(i + 1) == 'e' || at(i + 1) == 'i' || at(i + 1) == 'y')) {
+            sound = "j";  // "ginseng" as "jinseng"
         } else if (c == 'q') {
             sound = "k";
         } else if (c == 'x') {
             sound = "ks";
         } else if (c == 'z') {
             sound = "s";
-        } else if (c >= 'a' && c <= 'z' && c != 'h' && c != 'w' && (key.empty() || !isVowel(c))) {
+        } else if (c >= 'a' && c <= 'z' && c != 'h' && c != 'w' && !isVowel(c)) {
             sound = std::string_view(&word[i], 1);
         }
         for (char s : sound)

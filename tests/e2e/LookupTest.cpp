@@ -63,6 +63,19 @@ TEST_P(LookupInATerminal, SetsTheNoteToTheTerminalsWidthAndLeavesItAlone) {
     EXPECT_TRUE(session.cursorVisible());
 }
 
+// In a terminal, where both go to one screen, a guess's line comes before the page it shows.
+TEST(LookupOnOneScreen, SaysAGuessBeforeItsPage) {
+    PtySession session({program, "herb", "chamomille"}, {.rows = 25, .cols = 80, .env = {"TERM"}});
+    auto result = session.waitForExit();
+    ASSERT_TRUE(result) << session.screen();
+    EXPECT_EQ(result->status, 0);
+    const std::vector<std::string> rows = session.rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "thymewise: guessing that \"chamomille\" means Chamomile")
+        << session.screen();
+    EXPECT_EQ(rows[1], "CHAMOMILE") << session.screen();
+}
+
 INSTANTIATE_TEST_SUITE_P(Lookup, LookupInATerminal,
                          ::testing::Values(Width{50, "TERM=xterm-256color"},
                                            Width{120, "TERM=dumb"}, Width{80, "TERM"}));

@@ -36,13 +36,15 @@ TEST(Completion, CompletesTheWordsThenTheNames) {
              Case{"thymewise --", "[--help][--version]"},
              Case{"thymewise herb chamo", "[Chamomile]"},
              Case{"thymewise herb CHICKWEED", "[Chickweed]"},
-             // The names people use too, the Latin ones, and the remedies' spellings.
-             Case{"thymewise herb cha", "[Chamomile][Chamaemelum\\ nobile]"},
+             // The names people use too, the Latin ones, the remedies' spellings, and the
+             // herbs the remedies name that have no page.
+             Case{"thymewise herb cha", "[Chamomile][Chamaemelum\\ nobile][Chaparral]"},
              Case{"thymewise herb CHICK", "[Chickweed][Chickweek]"},
              Case{"thymewise ailment stre", "[stress]"},
              Case{"thymewise herb zingiber\\ o", "[zingiber\\ officinale]"},
              // What is typed takes the case of the first name, which every reply then shares.
-             Case{"thymewise ailment hig", "[High\\ Blood\\ Pressure][High\\ blood\\ sugar]"},
+             Case{"thymewise ailment hig",
+                  "[High\\ Blood\\ Pressure][High\\ blood\\ sugar][High\\ bp]"},
              Case{"thymewise ailment ins", "[Insomnia][Insomniac]"},
              // After a joining word a name begins again.
              Case{"thymewise ailment cold and fl", "[Flu][Flatulence][Fluid\\ retention]"},

@@ -9,7 +9,9 @@
 #include "harness/screens/AilmentScreens.h"
 #include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
+#include "herbs/RemedyHerbs.h"
 #include "kit/Names.h"
+#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "tests/lookup/ProgramRun.h"
 #include "thymewise/Notice.h"
@@ -62,9 +64,13 @@ std::vector<std::string> answerHeadings(const std::string& output) {
 struct Query {
     std::vector<std::string> args;
     std::vector<std::string> headings;  // the answers' first lines, when something matches
-    std::string error;  // the line on standard error: why nothing matches, or what was guessed
+    // The lines on standard error: what was guessed, what was not found and why.
+    std::string error;
+    int status = -1;  // 0 when something was found, else 1, unless it says otherwise
 };
 
+const std::string emergency =
+    "thymewise: this may be an emergency: call your local emergency number now";
 const std::string noHerbNumbered = "thymewise: no herb is numbered ";
 const std::string herbRange = "; the herbs are numbered 1 to 67";
 
@@ -98,13 +104,12 @@ const std::vector<Query> queries = {
     {{"herb", "  Lavender  "}, {"LAVENDER"}, ""},
     {{"herb", "golden", "seal"}, {"GOLDENSEAL"}, ""},
     // the start of a name, or a whole word of it
-    {{"ailment", "arth"}, {"ARTHRITIS:"}, ""},
-    {{"herb", "bas"}, {"BASIL", "BASSWOOD"}, ""},
-    {{"ailment", "cramps"}, {"CRAMPS (Leg):", "CRAMPS (Stomach):", "FEMALE COMPLAINTS:"}, ""},
-    {{"ailment", "blood"},
-     {"BLOOD PURIFIER:", "DIABETES:", "HIGH BLOOD PRESSURE:", "HYPOGLYCEMIA:",
-      "LOW BLOOD PRESSURE:"},
-     ""},  // "high blood sugar", "low blood sugar"
+    {{"ailment", "arth"}, {"ARTHRITIS:"}, "thymewise: guessing that \"arth\" means Arthritis"},
+    {{"herb", "bas"}, {}, "thymewise: no herb is named \"bas\"; nearest: Basil, Basswood"},
+    // words in brackets say which of its kind an entry is; an entry's own names only are
+    // found by some of their words ("menstrual cramps" and "high blood sugar" are not)
+    {{"ailment", "cramps"}, {"CRAMPS (Leg):", "CRAMPS (Stomach):"}, ""},
+    {{"ailment", "blood"}, {"BLOOD PURIFIER:", "HIGH BLOOD PRESSURE:", "LOW BLOOD PRESSURE:"}, ""},
     {{"ailment", "sick"}, {"NAUSEA (Morning Sickness):"}, ""},
     {{"ailment", "leg"}, {"CRAMPS (Leg):"}, ""},
     {{"herb", "elm"}, {"SLIPPERY ELM"}, ""},
@@ -122,11 +127,12 @@ const std::vector<Query> queries = {
     // a word that no name has is never passed over
     {{"herb", "milk", "thistle"},
      {},
-     "thymewise: no herb is named \"milk thistle\"; nearest: Holy Thistle"},
-    {{"ailment", "hay fever"}, {}, "thymewise: no ailment is named \"hay fever\"; nearest: Fever"},
-    {{"ailment", "fever", "blister"},
+     "thymewise: milk thistle has no page here; nearest: Holy Thistle"},
+    // what has no page names only what its table row names, never a page for its words
+    {{"ailment", "hay fever"},
      {},
-     "thymewise: no ailment is named \"fever blister\"; nearest: Fever"},
+     "thymewise: hay fever has no page here; nearest: Nasual Passages, Sinus"},
+    {{"ailment", "fever", "blister"}, {}, "thymewise: fever blister has no page here"},
     // the words people use
     {{"ailment", "stress"}, {"NERVOUS TENSION:"}, ""},
     {{"ailment", "earache"}, {"EAR INFECTION:"}, ""},
@@ -149,7 +155,10 @@ const std::vector<Query> queries = {
     {{"ailment", "cold", "and", "flu"}, {"COLDS:", "FLU:"}, ""},
     {{"ailment", "stress,", "insomnia"}, {"INSOMNIA:", "NERVOUS TENSION:"}, ""},
     {{"herb", "3", "&", "5"}, {"BEECH", "CARAWAY"}, ""},
-    {{"ailment", "colds", "or", "xyzzy"}, {}, "thymewise: no ailment is named \"xyzzy\""},
+    {{"ailment", "colds", "or", "xyzzy"},
+     {"COLDS:"},
+     "thymewise: no ailment is named \"xyzzy\"",
+     1},
     // the table's own misspellings, found under either spelling
     {{"ailment", "respirtory"}, {"RESPIRATORY:"}, ""},
     {{"ailment", "respiratory"}, {"RESPIRATORY:"}, ""},
@@ -159,34 +168,32 @@ const std::vector<Query> queries = {
     // the user's misspellings: shown, with a line that says it is a guess
     {{"herb", "chamomille"},
      {"CHAMOMILE"},
-     "thymewise: no herb is named \"chamomille\"; showing Chamomile"},
+     "thymewise: guessing that \"chamomille\" means Chamomile"},
     {{"herb", "echinacia"},
      {"ECHINACEA"},
-     "thymewise: no herb is named \"echinacia\"; showing Echinacea"},
+     "thymewise: guessing that \"echinacia\" means Echinacea"},
     {{"ailment", "arthritus"},
      {"ARTHRITIS:"},
-     "thymewise: no ailment is named \"arthritus\"; showing Arthritis"},
-    {{"ailment", "diarhea"},
-     {"DIARRHEA:"},
-     "thymewise: no ailment is named \"diarhea\"; showing Diarrhea"},
+     "thymewise: guessing that \"arthritus\" means Arthritis"},
+    {{"ailment", "diarhea"}, {"DIARRHEA:"}, "thymewise: guessing that \"diarhea\" means Diarrhea"},
     {{"herb", "ginsong", "root"},
      {"GINSENG"},
-     "thymewise: no herb is named \"ginsong root\"; showing Ginseng"},
+     "thymewise: guessing that \"ginsong root\" means Ginseng"},
     {{"herb", "golden", "sael"},
      {"GOLDENSEAL"},
-     "thymewise: no herb is named \"golden sael\"; showing Goldenseal"},
+     "thymewise: guessing that \"golden sael\" means Goldenseal"},
     {{"ailment", "infleunza"},
      {"FLU:"},
-     "thymewise: no ailment is named \"infleunza\"; showing Flu"},
+     "thymewise: guessing that \"infleunza\" means influenza: Flu"},
     {{"ailment", "tird"},
      {"ENERGY:", "FATIGUE (Mental):"},
-     "thymewise: no ailment is named \"tird\"; showing Energy, Fatigue (Mental)"},
+     "thymewise: guessing that \"tird\" means tired: Energy, Fatigue (Mental)"},
     // a guess keeps the first letter, and a word of under eight letters has one slip at most
-    {{"ailment", "bleeping"}, {}, "thymewise: no ailment is named \"bleeping\"; nearest: Insomnia"},
+    {{"ailment", "bleeping"}, {}, "thymewise: bleeding has no page here"},
     {{"ailment", "weeping"},
      {},
-     "thymewise: no ailment is named \"weeping\"; nearest: Asthma, Insomnia"},
-    {{"ailment", "bleeding"}, {}, "thymewise: no ailment is named \"bleeding\""},
+     "thymewise: no ailment is named \"weeping\"; nearest: Asthma, Insomnia, Bladder"},
+    {{"ailment", "bleeding"}, {}, "thymewise: bleeding has no page here"},
     // a guess between two names equally near is no answer
     {{"ailment", "blod", "presure"},
      {},
@@ -212,8 +219,9 @@ const std::vector<Query> queries = {
     {{"ailment", "7", "8"}, {"ASTHMA:", "BLADDER:"}, ""},
     {{"ailment", "acne", "5"}, {"ACNE:", "ANEMIA:"}, ""},
     {{"ailment", "acne", "99"},
-     {},
-     "thymewise: no ailment is numbered \"99\"; the ailments are numbered 1 to 69"},
+     {"ACNE:"},
+     "thymewise: no ailment is numbered \"99\"; the ailments are numbered 1 to 69",
+     1},
     {{"ailment", "-1"},
      {},
      "thymewise: no ailment is numbered \"-1\"; the ailments are numbered 1 to 69"},
@@ -225,81 +233,76 @@ const std::vector<Query> queries = {
     {{"ailment", "/"}, {}, "thymewise: \"/\" holds no word or number"},
     {{"ailment", ":"}, {}, "thymewise: \":\" holds no word or number"},
     {{"herb", "-"}, {}, "thymewise: \"-\" holds no word or number"},
-    {{"ailment", "cold, ("}, {}, "thymewise: \"(\" holds no word or number"},
-    // a short start only where nothing holds it; a plural before a longer name
+    {{"ailment", "cold, ("}, {"COLDS:"}, "thymewise: \"(\" holds no word or number", 1},
+    // the start of a word is a guess, after a name as written; a plural before a longer name
     {{"ailment", "fat"}, {"OBESITY:"}, ""},
-    {{"ailment", "fati"}, {"FATIGUE (Mental):"}, ""},
+    {{"ailment", "fati"},
+     {"FATIGUE (Mental):"},
+     "thymewise: guessing that \"fati\" means Fatigue (Mental)"},
     {{"ailment", "pains"}, {"PAIN:"}, ""},
     // a plant or an ailment with no page is refused, however near a name it is written
-    {{"herb", "oregano"}, {}, "thymewise: no herb is named \"oregano\""},
-    {{"herb", "oregano oil"}, {}, "thymewise: no herb is named \"oregano oil\""},
-    {{"herb", "oregan"},
-     {},
-     "thymewise: no herb is named \"oregan\"; nearest: Oregon Grape, Ginseng"},
-    {{"herb", "star anise"}, {}, "thymewise: no herb is named \"star anise\"; nearest: Anise"},
-    {{"herb", "barbery"}, {}, "thymewise: no herb is named \"barbery\"; nearest: Bearberry"},
+    {{"herb", "oregano"}, {}, "thymewise: oregano has no page here"},
+    {{"herb", "oregano oil"}, {}, "thymewise: oregano has no page here"},
+    {{"herb", "oregan"}, {}, "thymewise: oregano has no page here"},
+    {{"herb", "star anise"}, {}, "thymewise: star anise has no page here; nearest: Anise"},
     {{"herb", "siberian ginseng"},
      {},
-     "thymewise: no herb is named \"siberian ginseng\"; nearest: Ginseng"},
-    {{"herb", "tea tree oil"}, {}, "thymewise: no herb is named \"tea tree oil\""},
+     "thymewise: siberian ginseng has no page here; nearest: Ginseng"},
+    {{"herb", "tea tree oil"}, {}, "thymewise: tea tree has no page here"},
+    // a herb a remedy names, in the remedies' spelling, has no page but its remedies
+    {{"herb", "barbery"}, {"Barberry has no page here."}, ""},
     // a word that a plant without a page holds too: not known which is meant
-    {{"herb", "pepper"}, {}, "thymewise: no herb is named \"pepper\"; nearest: Cayenne"},
+    {{"herb", "pepper"}, {}, "thymewise: no herb is named \"pepper\"; nearest: Cayenne, Mint"},
     {{"herb", "thistle"}, {}, "thymewise: no herb is named \"thistle\"; nearest: Holy Thistle"},
-    {{"herb", "grapes"}, {}, "thymewise: no herb is named \"grapes\"; nearest: Oregon Grape"},
-    {{"herb", "wild garlic"}, {}, "thymewise: no herb is named \"wild garlic\"; nearest: Garlic"},
-    {{"herb", "rose"}, {}, "thymewise: no herb is named \"rose\""},
-    {{"ailment", "cancer"}, {}, "thymewise: no ailment is named \"cancer\""},
-    // a name and one word more: a guess that says which word it left out
-    {{"ailment", "a", "cold"},
-     {"COLDS:"},
-     "thymewise: no ailment is named \"a cold\"; showing Colds, leaving out \"a\""},
-    {{"ailment", "the flu"},
-     {"FLU:"},
-     "thymewise: no ailment is named \"the flu\"; showing Flu, leaving out \"the\""},
+    {{"herb", "grapes"}, {}, "thymewise: grape has no page here; nearest: Oregon Grape"},
+    {{"herb", "wild garlic"}, {}, "thymewise: wild garlic has no page here; nearest: Garlic"},
+    {{"herb", "rose"}, {}, "thymewise: no herb is named \"rose\"; nearest: Rosemary"},
+    {{"ailment", "cancer"}, {}, "thymewise: cancer has no page here"},
+    // a name among the words people ask with: found
+    {{"ailment", "a", "cold"}, {"COLDS:"}, ""},
+    {{"ailment", "the flu"}, {"FLU:"}, ""},
+    // a name and a word that says how, when or in what state: a guess that says which word it
+    // left out
     {{"ailment", "dry cough"},
      {"COUGHS:"},
-     "thymewise: no ailment is named \"dry cough\"; showing Coughs, leaving out \"dry\""},
+     "thymewise: guessing that \"dry cough\" means Coughs, leaving out \"dry\""},
     {{"herb", "dried", "mint"},
      {"MINT"},
-     "thymewise: no herb is named \"dried mint\"; showing Mint, leaving out \"dried\""},
-    {{"herb", "garlic bulb"},
-     {"GARLIC"},
-     "thymewise: no herb is named \"garlic bulb\"; showing Garlic, leaving out \"bulb\""},
+     "thymewise: guessing that \"dried mint\" means Mint, leaving out \"dried\""},
+    {{"herb", "garlic bulb"}, {"GARLIC"}, ""},  // a part of the plant
     // or a word with a small word tying it on
     {{"ailment", "coughs at night"},
      {"COUGHS:"},
-     "thymewise: no ailment is named \"coughs at night\"; showing Coughs, leaving out \"at "
+     "thymewise: guessing that \"coughs at night\" means Coughs, leaving out \"at "
      "night\""},
     {{"ailment", "lack of energy"},
      {"ENERGY:"},
-     "thymewise: no ailment is named \"lack of energy\"; showing Energy, leaving out \"lack of\""},
+     "thymewise: guessing that \"lack of energy\" means Energy, leaving out \"lack of\""},
     {{"ailment", "a bad cold"},
-     {},
-     "thymewise: no ailment is named \"a bad cold\"; nearest: Colds, Circulation, Pain"},
+     {"COLDS:"},
+     "thymewise: guessing that \"a bad cold\" means Colds, leaving out \"bad\""},
     // two names without a joiner
     {{"ailment", "cold", "flu"}, {"COLDS:", "FLU:"}, ""},
     {{"herb", "mint sage"}, {"SAGE", "MINT"}, ""},
     {{"ailment", "cold/flu"}, {"COLDS:", "FLU:"}, ""},
     // misspelt beyond a letter or two: a guess by how it sounds
-    {{"ailment", "dioreah"},
-     {"DIARRHEA:"},
-     "thymewise: no ailment is named \"dioreah\"; showing Diarrhea"},
+    {{"ailment", "dioreah"}, {"DIARRHEA:"}, "thymewise: guessing that \"dioreah\" means Diarrhea"},
     {{"ailment", "migrane"},
      {"HEADACHE:"},
-     "thymewise: no ailment is named \"migrane\"; showing Headache"},
-    {{"ailment", "ulser"}, {"ULCERS:"}, "thymewise: no ailment is named \"ulser\"; showing Ulcers"},
+     "thymewise: guessing that \"migrane\" means migraine: Headache"},
+    {{"ailment", "ulser"}, {"ULCERS:"}, "thymewise: guessing that \"ulser\" means Ulcers"},
     {{"ailment", "soar throat"},
      {"SORE THROAT:"},
-     "thymewise: no ailment is named \"soar throat\"; showing Sore Throat"},
-    {{"herb", "time"}, {"THYME"}, "thymewise: no herb is named \"time\"; showing Thyme"},
+     "thymewise: guessing that \"soar throat\" means Sore Throat"},
+    {{"herb", "time"}, {"THYME"}, "thymewise: guessing that \"time\" means Thyme"},
     // a sound-alike has two sounds at least, as many syllables, and no more slips than half
     {{"herb", "cocoa"}, {}, "thymewise: no herb is named \"cocoa\""},
     {{"herb", "slow"}, {}, "thymewise: no herb is named \"slow\""},
     {{"herb", "money"}, {}, "thymewise: no herb is named \"money\""},
     {{"herb", "music"}, {}, "thymewise: no herb is named \"music\""},
     {{"ailment", "window"}, {}, "thymewise: no ailment is named \"window\"; nearest: Gas Pains"},
-    // everyday words near a name that the table knows, so that no guess takes them
-    {{"ailment", "wine"}, {}, "thymewise: no ailment is named \"wine\""},
+    // a short word with one letter changed is another word: no guess takes it, however near
+    {{"ailment", "wine"}, {}, "thymewise: no ailment is named \"wine\"; nearest: Gas Pains"},
     {{"herb", "paper"}, {}, "thymewise: no herb is named \"paper\""},
     // the other forms of a word
     {{"ailment", "coughing"}, {"COUGHS:"}, ""},
@@ -345,7 +348,7 @@ const std::vector<Query> queries = {
     {{"herb", "ginger capsules"}, {"GINGER"}, ""},
     {{"herb", "eucalyptus oil"}, {"EUCALYPTUS"}, ""},
     // a word run together with a part word, or written apart, that names another plant
-    {{"herb", "bayberry"}, {}, "thymewise: no herb is named \"bayberry\"; nearest: Bay"},
+    {{"herb", "bayberry"}, {}, "thymewise: bayberry has no page here; nearest: Bay"},
     {{"herb", "corn flower"}, {}, "thymewise: no herb is named \"corn flower\"; nearest: Corn"},
     // a name beside a word for a form: that name, not every name holding its word
     {{"ailment", "indigestion tablets"}, {"INDIGESTION:"}, ""},
@@ -355,30 +358,21 @@ const std::vector<Query> queries = {
     {{"ailment", "upset tummy"}, {"CRAMPS (Stomach):", "INDIGESTION:"}, ""},
     {{"ailment", "aching joints"}, {"ARTHRITIS:", "RHEUMATISM:"}, ""},
     // more forms of a word
-    {{"ailment", "circulatory problems"},
-     {"CIRCULATION:"},
-     "thymewise: no ailment is named \"circulatory problems\"; showing Circulation, leaving out "
-     "\"problems\""},
+    {{"ailment", "circulatory problems"}, {"CIRCULATION:"}, ""},
     {{"ailment", "queasiness"}, {"NAUSEA (Morning Sickness):"}, ""},
     {{"ailment", "purify blood"}, {"BLOOD PURIFIER:"}, ""},
     // names of several words side by side
     {{"ailment", "sore", "throat", "cough"}, {"COUGHS:", "SORE THROAT:"}, ""},
     {{"ailment", "high blood pressure headache"}, {"HEADACHE:", "HIGH BLOOD PRESSURE:"}, ""},
     // no page, so that a guess never drops the word that says so
-    {{"ailment", "bad breath"},
-     {},
-     "thymewise: no ailment is named \"bad breath\"; nearest: Respirtory, Pain"},
-    {{"herb", "sage brush"}, {}, "thymewise: no herb is named \"sage brush\"; nearest: Sage"},
-    {{"herb", "garlic chives"},
-     {},
-     "thymewise: no herb is named \"garlic chives\"; nearest: Garlic"},
+    {{"ailment", "bad breath"}, {}, "thymewise: bad breath has no page here"},
+    {{"herb", "sage brush"}, {}, "thymewise: sagebrush has no page here; nearest: Sage"},
+    {{"herb", "garlic chives"}, {}, "thymewise: garlic chives has no page here; nearest: Garlic"},
     // of names equally near, the one with fewest words
-    {{"ailment", "ulsers"},
-     {"ULCERS:"},
-     "thymewise: no ailment is named \"ulsers\"; showing Ulcers"},
+    {{"ailment", "ulsers"}, {"ULCERS:"}, "thymewise: guessing that \"ulsers\" means Ulcers"},
     {{"ailment", "indigestian"},
      {"INDIGESTION:"},
-     "thymewise: no ailment is named \"indigestian\"; showing Indigestion"},
+     "thymewise: guessing that \"indigestian\" means Indigestion"},
     // a number marked as one
     {{"herb", "#26"}, {"GARLIC"}, ""},
     // more of the words people use
@@ -388,22 +382,154 @@ const std::vector<Query> queries = {
     {{"ailment", "car sickness"}, {"NAUSEA (Morning Sickness):"}, ""},
     {{"ailment", "chronic fatigue"},
      {"FATIGUE (Mental):"},
-     "thymewise: no ailment is named \"chronic fatigue\"; showing Fatigue (Mental), leaving out "
+     "thymewise: guessing that \"chronic fatigue\" means Fatigue (Mental), leaving out "
      "\"chronic\""},
     {{"herb", "capsaicin"}, {"CAYENNE"}, ""},
     {{"ailment", "flus"}, {"FLU:"}, ""},  // not the start of "flushes"
     // signs with no page, so that neither a guess nor the words' own pages take them
-    {{"ailment", "heart pain"},
+    {{"ailment", "cold sweats"}, {}, "thymewise: cold sweats has no page here"},
+    {{"ailment", "sneezing"},
      {},
-     "thymewise: no ailment is named \"heart pain\"; nearest: Heart, Pain, After Pain"},
-    {{"ailment", "cold sweats"},
-     {},
-     "thymewise: no ailment is named \"cold sweats\"; nearest: Colds, Circulation, Menopause"},
-    {{"ailment", "sneezing"}, {}, "thymewise: no ailment is named \"sneezing\""},
+     "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages"},
     // the same guess once
     {{"herb", "chamomille and chamomille"},
      {"CHAMOMILE"},
-     "thymewise: no herb is named \"chamomille\"; showing Chamomile"},
+     "thymewise: guessing that \"chamomille\" means Chamomile"},
+    // The ranking's parts, first first, each deciding one case:
+    // fewest words left unaccounted for (not Fever, leaving "blistr");
+    {{"ailment", "fever blistr"}, {}, "thymewise: fever blister has no page here"},
+    // then least misspelt (above, "obese" is a form of Obesity's word, not a name a few
+    // letters from it, and "nasal passages" is Nasal Passages as written, not its list's
+    // Nasual Passages);
+    // then the name given whole before one given in part (not cold sore);
+    {{"ailment", "cold"}, {"COLDS:"}, ""},
+    // then fewest words left out (not Pain, leaving out "head": below, "head hurts");
+    // then most words as written (above, "bayberry" is not the bay's berry).
+    // Never misleading: no opposite, no bare word of a plant run together, no ending cut that
+    // leaves another word.
+    {{"ailment", "hyperglycaemia"}, {"DIABETES:"}, ""},
+    {{"ailment", "hard stools"}, {}, "thymewise: no ailment is named \"hard stools\""},
+    {{"herb", "blueberry"}, {}, "thymewise: no herb is named \"blueberry\""},
+    {{"herb", "goldenroot"}, {}, "thymewise: no herb is named \"goldenroot\""},
+    {{"herb", "holly"}, {}, "thymewise: no herb is named \"holly\"; nearest: Holy Thistle"},
+    {{"ailment", "nasea"},
+     {"NAUSEA (Morning Sickness):"},
+     "thymewise: guessing that \"nasea\" means Nausea (AM Sick)"},
+    // an emergency in any spelling or phrasing, and only that
+    {{"ailment", "heart attak"}, {}, emergency},
+    {{"ailment", "crushing chest pains"}, {}, emergency},
+    {{"ailment", "having a stroke"}, {}, emergency},
+    {{"ailment", "not breathing"}, {}, emergency},
+    {{"ailment", "choking on a bone"}, {}, emergency},
+    {{"ailment", "overdosed"}, {}, emergency},
+    {{"ailment", "bleeding heavily"}, {}, emergency},
+    {{"ailment", "suicidal thoughts"}, {}, emergency},
+    {{"ailment", "anaphylactic shock"}, {}, emergency},
+    {{"ailment", "having a seizure"}, {}, emergency},
+    {{"ailment", "unconscious"}, {}, emergency},
+    {{"herb", "chest pain"}, {}, emergency},
+    {{"ailment", "heart pain and a cough"}, {}, emergency},
+    // but a name that holds an emergency's word is that name
+    {{"ailment", "food poisoning"}, {"DIARRHEA:", "NAUSEA (Morning Sickness):"}, ""},
+    {{"herb", "poison ivy"}, {}, "thymewise: poison ivy has no page here"},
+    {{"ailment", "heartburn"}, {"HEARTBURN:"}, ""},
+    // and a name as written is not an emergency that sounds like it ("poison")
+    {{"herb", "passion flower"}, {"Passion Flower has no page here."}, ""},
+    // every herb the remedies name, whether or not it has a page
+    {{"herb", "Chaparral"}, {"Chaparral has no page here."}, ""},
+    {{"herb", "st johns wort"}, {"St. Johnswort has no page here."}, ""},
+    {{"herb", "valerian root"}, {"Valerian has no page here."}, ""},
+    {{"herb", "yellod dock"}, {"DOCK"}, ""},
+    // a part not found keeps the parts found
+    {{"ailment", "fever and chills"}, {"FEVER:"}, "thymewise: no ailment is named \"chills\"", 1},
+    {{"ailment", "headache and sneezing"},
+     {"HEADACHE:"},
+     "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages",
+     1},
+    {{"ailment", "headache sneezing"},
+     {"HEADACHE:"},
+     "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages",
+     1},
+    // the wrong finder
+    {{"ailment", "chamomile"},
+     {},
+     "thymewise: \"chamomile\" is a herb, not an ailment: try thymewise herb chamomile"},
+    {{"herb", "headache"},
+     {},
+     "thymewise: \"headache\" is an ailment, not a herb: try thymewise ailment headache"},
+    // the way people ask
+    {{"ailment", "what helps with a headache"}, {"HEADACHE:"}, ""},
+    {{"ailment", "i have a cold"}, {"COLDS:"}, ""},
+    {{"ailment", "help me sleep"}, {"INSOMNIA:"}, ""},
+    {{"ailment", "herbs for a cough"}, {"COUGHS:"}, ""},
+    {{"ailment", "something for nausea"}, {"NAUSEA (Morning Sickness):"}, ""},
+    {{"ailment", "remedy for gas"}, {"GAS PAINS:"}, ""},
+    {{"ailment", "head hurts"}, {"HEADACHE:"}, ""},
+    {{"ailment", "throat hurts"}, {"SORE THROAT:"}, ""},
+    {{"ailment", "my back hurts"}, {"PAIN:"}, ""},
+    {{"ailment", "pain in my ear"}, {"EAR INFECTION:"}, ""},
+    {{"ailment", "neck pain"},
+     {"PAIN:"},
+     "thymewise: guessing that \"neck pain\" means Pain, leaving out \"neck\""},
+    {{"ailment", "kidney pain"},
+     {"KIDNEYS:"},
+     "thymewise: guessing that \"kidney pain\" means Kidneys, leaving out \"pain\""},
+    {{"ailment", "type 2 diabetes"}, {"DIABETES:"}, ""},
+    {{"ailment", "type", "2", "diabetes"}, {"DIABETES:"}, ""},
+    {{"ailment", "24 hour flu"}, {"DIARRHEA:", "NAUSEA (Morning Sickness):"}, ""},
+    {{"ailment", "3 day fever"},
+     {"FEVER:"},
+     "thymewise: guessing that \"3 day fever\" means Fever, leaving out \"3 day\""},
+    {{"ailment", "cant poop"}, {"CONSTIPATION:"}, ""},
+    {{"ailment", "high bp"}, {"HIGH BLOOD PRESSURE:"}, ""},
+    {{"ailment", "low bp"}, {"LOW BLOOD PRESSURE:"}, ""},
+    {{"ailment", "yellow skin"}, {"JAUNDICE:"}, ""},
+    {{"ailment", "burning when i pee"}, {"BLADDER:"}, ""},
+    {{"ailment", "cardiac"}, {"HEART:"}, ""},
+    {{"ailment", "palpitations"}, {"HEART:"}, ""},
+    {{"ailment", "hepatic"}, {"LIVER:"}, ""},
+    {{"ailment", "renal"}, {"KIDNEYS:"}, ""},
+    {{"ailment", "pulmonary"}, {"LUNGS:"}, ""},
+    {{"ailment", "rhinitis"}, {"NASAL PASSAGES:"}, ""},
+    {{"ailment", "gastritis"}, {"CRAMPS (Stomach):"}, ""},
+    // misspellings, each a guess with its line: a first letter that sounds the same, short
+    // words, word forms
+    {{"herb", "kamomile"},
+     {"CHAMOMILE"},
+     "thymewise: guessing that \"kamomile\" means camomile: Chamomile"},
+    {{"ailment", "soriasis"},
+     {"PSORIASIS:"},
+     "thymewise: guessing that \"soriasis\" means Psoriasis"},
+    {{"ailment", "konstipation"},
+     {"CONSTIPATION:"},
+     "thymewise: guessing that \"konstipation\" means Constipation"},
+    {{"herb", "yukalyptus"},
+     {"EUCALYPTUS"},
+     "thymewise: guessing that \"yukalyptus\" means Eucalyptus"},
+    {{"ailment", "asma"}, {"ASTHMA:"}, "thymewise: guessing that \"asma\" means Asthma"},
+    {{"ailment", "coff"}, {"COUGHS:"}, "thymewise: guessing that \"coff\" means Coughs"},
+    {{"ailment", "caughing"}, {"COUGHS:"}, "thymewise: guessing that \"caughing\" means Coughs"},
+    {{"ailment", "headach"}, {"HEADACHE:"}, "thymewise: guessing that \"headach\" means Headache"},
+    {{"ailment", "cirrhosis"}, {}, "thymewise: no ailment is named \"cirrhosis\""},
+    // letters beyond ASCII folded to plain ones: accented, full-width, ligatures
+    {{"herb",
+      "\xc3\xa9"
+      "chinacea"},
+     {"ECHINACEA"},
+     ""},
+    {{"ailment",
+      "\xef\xbc\xa8\xef\xbd\x85\xef\xbd\x81\xef\xbd\x84\xef\xbd\x81\xef\xbd\x83"
+      "\xef\xbd\x88\xef\xbd\x85"},
+     {"HEADACHE:"},
+     ""},
+    {{"ailment",
+      "diarrh\xc5\x93"
+      "a"},
+     {"DIARRHEA:"},
+     ""},
+    // what people call acne's spots
+    {{"ailment", "blackheads"}, {"ACNE:"}, ""},
+    {{"ailment", "zits"}, {"ACNE:"}, ""},
 };
 
 TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
@@ -413,13 +539,12 @@ TEST(Lookup, AnswersEachQueryWithTheEntriesItMeans) {
             const ProgramRun run = lookUp(query.args, term);
             ASSERT_TRUE(run.exited);
             EXPECT_EQ(run.errors, query.error.empty() ? "" : query.error + "\n");
-            if (query.headings.empty()) {
-                EXPECT_EQ(run.status, 1);
+            const int status = query.status >= 0 ? query.status : query.headings.empty() ? 1 : 0;
+            EXPECT_EQ(run.status, status);
+            if (query.headings.empty())
                 EXPECT_EQ(run.output, "");
-            } else {
-                EXPECT_EQ(run.status, 0);
+            else
                 EXPECT_EQ(answerHeadings(run.output), query.headings) << run.output;
-            }
             EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
         }
     }
@@ -440,6 +565,23 @@ TEST(Lookup, MessagesShowTheQueryAsTypedInTheLocalesCharacters) {
              Case{"LC_ALL=C.UTF-8", {"herb", "caf" + e}, "no herb is named \"caf" + e + "\"", 1},
              Case{"LC_ALL=en_GB.utf8", {"herb", "caf" + e}, "no herb is named \"caf" + e + "\"", 1},
              Case{"LC_ALL=C", {"herb", "caf" + e}, "no herb is named \"caf?\"", 1},
+             // letters beyond ASCII are letters: not a word of punctuation, nor the "t" of
+             // "can't", nor near "yucca" by one sound
+             Case{"LC_ALL=C.UTF-8",
+                  {"ailment", e + "t" + e},
+                  "no ailment is named \"" + e + "t" + e + "\"",
+                  1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb",
+                   "a\xc3\xa7"
+                   "a\xc3\xad"},
+                  "no herb is named \"a\xc3\xa7"
+                  "a\xc3\xad\"",
+                  1},
+             Case{"LC_ALL=C.UTF-8",
+                  {"herb", "\xe6\x97\xa5"},
+                  "no herb is named \"\xe6\x97\xa5\"",
+                  1},
              Case{"LC_ALL=C.UTF-8",
                   {"herb", "x\x1b[2J\xc2\x9b" + e},
                   "no herb is named \"x?[2J?" + e + "\"",
@@ -533,9 +675,37 @@ TEST(Lookup, ARemedyShowsItsHerbsAsStoredAndTheHerbsThatHaveAPage) {
     }
 }
 
+// A herb the remedies name that has no page: that it has none, its caution, and the remedies
+// that name it by their numbers in the list; found, so the status is 0.
+TEST(Lookup, AHerbTheRemediesNameWithoutAPageIsItsCautionAndItsRemedies) {
+    const ProgramRun run = lookUp({"herb", "Chapparral"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(split(run.output, "\n\n").front(),
+              "Chaparral has no page here.\n"
+              "Caution: chaparral has caused severe liver damage; do not take it.\n"
+              "Remedies that name it: Acne (1), Arthritis (6), Blood Purifier (9), Boils (10),\n"
+              "Cramps (Leg) (19), Kidneys (45)");
+}
+
 // Every herb's note comes as one paragraph, filled line by line up to 80 columns in a pipe,
 // then the cautions its page shows, one a line.
-TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautions) {
+// The remedies whose pages lead to a herb's page, as a look-up names them: "Remedies that name
+// it: Asthma (7), Bladder (8)", set to 80 columns; nothing when none does.
+std::vector<std::string> remediesNaming(const HerbEntry& herb) {
+    std::string paragraph;
+    for (const AilmentEntry& ailment : ailmentTable) {
+        const std::vector<const HerbEntry*> pages = remedyHerbs(ailment.herbsText).pages;
+        if (std::find(pages.begin(), pages.end(), &herb) == pages.end()) continue;
+        paragraph += paragraph.empty() ? "Remedies that name it: " : ", ";
+        paragraph += std::string(ailment.listLabel) + " (" + std::to_string(ailment.number) + ")";
+    }
+    std::vector<std::string> lines = split(wrapText(paragraph, 80), "\n");
+    lines.pop_back();
+    return lines;
+}
+
+TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautionsAndRemedies) {
     for (const HerbEntry& herb : herbTable) {
         SCOPED_TRACE(herb.number);
         const ProgramRun run = lookUp({"herb", std::to_string(herb.number)});
@@ -545,6 +715,11 @@ TEST(Lookup, EveryHerbIsItsNoteAsOneParagraphSetTo80ColumnsThenItsPagesCautions)
         std::vector<std::string> lines = split(blocks[0], "\n");
         EXPECT_EQ(lines.front(), herb.title);
         lines.erase(lines.begin());
+        const auto remedies = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("Remedies that name it: ");
+        });
+        EXPECT_EQ(std::vector<std::string>(remedies, lines.end()), remediesNaming(herb));
+        lines.erase(remedies, lines.end());
         const auto firstCaution =
             std::find_if(lines.begin(), lines.end(),
                          [](const std::string& line) { return line.starts_with("Caution: "); });
@@ -614,8 +789,9 @@ TEST(Lookup, WithoutAQueryListsEveryEntryByNumber) {
     EXPECT_EQ(split(lookUp({"herb"}).output, "\n")[56], "57. Comfrey");
 }
 
-// The names a completion offers: the list's first, in number order, then the pages' titles
-// and the other names, each once whatever its case; nothing without a page.
+// The names a completion offers: the list's first, in number order, then the pages' titles,
+// the other names and the herbs the remedies name, each once whatever its case; nothing else
+// without a page, and each herb by its one name.
 TEST(Lookup, NamesForTheCompletionAreEachNameALookUpFindsOnce) {
     struct Names {
         std::string word;
@@ -630,8 +806,10 @@ TEST(Lookup, NamesForTheCompletionAreEachNameALookUpFindsOnce) {
                    ailments,
                    {"High Blood Pressure", "Nausea (Morning Sickness)", "stress", "migraine"},
                    {"HIGH BLOOD PRESSURE:", "hay fever", "cancer"}},
-             Names{
-                 "herb", herbs, {"zingiber officinale", "peppermint"}, {"OREGON GRAPE", "oregano"}},
+             Names{"herb",
+                   herbs,
+                   {"zingiber officinale", "peppermint", "Chaparral", "St. Johnswort"},
+                   {"OREGON GRAPE", "oregano", "Chapparral"}},
          }) {
         SCOPED_TRACE(names.word);
         const ProgramRun run = lookUp({names.word, "--names"});

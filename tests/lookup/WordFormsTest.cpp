@@ -37,10 +37,17 @@ TEST(WordStem, IsTheSameForTheFormsOfAWordOnly) {
              Case{"purifier", "purify", true},
              Case{"sexual", "sex", true},
              Case{"flus", "flu", true},
-             // Words of one meaning.
+             Case{"rheumatic", "rheumatism", true},
+             Case{"arthritic", "arthritis", true},
+             Case{"hepatitis", "hepatic", true},
+             // Words of one meaning: a pain, the organ and its medical adjective.
              Case{"aching", "pain", true},
+             Case{"hurts", "pain", true},
+             Case{"sore", "pain", true},
              Case{"tummies", "stomach", true},
              Case{"belly", "stomach", true},
+             Case{"renal", "kidneys", true},
+             Case{"cardiac", "heart", true},
              Case{"bell", "stomach", false},
              Case{"barbery", "barberry", false},
              Case{"living", "liver", false},
@@ -53,6 +60,11 @@ TEST(WordStem, IsTheSameForTheFormsOfAWordOnly) {
              Case{"red", "reed", false},
              Case{"sinus", "sine", false},
              Case{"gas", "ga", false},
+             // An ending is cut only where what is left is still the word.
+             Case{"holly", "holy", false},
+             Case{"nasea", "nasal", false},
+             Case{"aniseed", "anise", false},
+             Case{"chickweed", "chickw", false},
          }) {
         EXPECT_EQ(wordStem(c.typed) == wordStem(c.named), c.same)
             << c.typed << " -> " << wordStem(c.typed) << ", " << c.named << " -> "
@@ -83,6 +95,13 @@ TEST(SoundKey, IsTheSameForWordsThatSoundAlike) {
              Case{"potato", "pot", false},
              Case{"mint", "mind", false},
              Case{"cold", "gold", false},
+             // The sound a word begins with, however it is spelt, and silent letters.
+             Case{"soriasis", "psoriasis", true},
+             Case{"konstipation", "constipation", true},
+             Case{"yukalyptus", "eucalyptus", true},
+             Case{"asma", "asthma", true},
+             Case{"jinseng", "ginseng", true},
+             Case{"warts", "heart", false},
          }) {
         EXPECT_EQ(soundKey(c.a) == soundKey(c.b), c.same)
             << c.a << " -> " << soundKey(c.a) << ", " << c.b << " -> " << soundKey(c.b);

@@ -244,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"ailment", "circulatory problems"},
         std::vector<std::string>{"ailment", "ulsers"}, std::vector<std::string>{"herb", "bayberry"},
         std::vector<std::string>{"herb", "#26"}, std::vector<std::string>{"herb", "--names"},
+        std::vector<std::string>{"herb", "Chapparral"},
+        std::vector<std::string>{"ailment", "heart attak"},
+        std::vector<std::string>{"ailment", "fever and chills"},
         std::vector<std::string>{"--version"}, std::vector<std::string>{"nothing-here"}));
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace thymewise {
+
+// What a query may name that needs help at once, not a herb.
+enum class Emergency {
+    HeartAttack,
+    ChestPain,
+    Stroke,
+    Breathing,  // not breathing, or choking
+    Poisoning,  // a poisoning or an overdose
+    Bleeding,   // heavy bleeding
+    Suicide,    // thoughts of suicide
+    Allergy,    // a severe allergic reaction
+    Seizure,
+    Unconscious,
+};
+
+// A way people name an emergency: its words, every one of which a query must have, in any
+// order and in any of their forms, or misspelt.
+struct EmergencyName {
+    std::string_view words;
+    Emergency emergency;
+};
+
+extern const std::span<const EmergencyName> emergencyNames;
+
+}  // namespace thymewise

@@ -1,0 +1,117 @@
+#include "lookup/Messages.h"
+
+#include "console/display/SafeText.h"
+#include "kit/Names.h"
+
+namespace thymewise {
+
+namespace {
+
+// "a herb", "an ailment".
+std::string withArticle(std::string_view word) {
+    const bool vowel =
+        !word.empty() && std::string_view("aeiou").find(word.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(word);
+}
+
+std::string labelOf(const std::vector<NamedEntry>& entries, int number) {
+    return std::string(trimBlanks(entries[static_cast<std::size_t>(number - 1)].label));
+}
+
+std::string labels(const std::vector<NamedEntry>& entries, const std::vector<int>& numbers) {
+    std::string text;
+    for (int number : numbers) text += (text.empty() ? "" : ", ") + labelOf(entries, number);
+    return text;
+}
+
+std::string nearest(const std::vector<NamedEntry>& entries, const std::vector<int>& numbers) {
+    return numbers.empty() ? "" : "; nearest: " + labels(entries, numbers);
+}
+
+std::string range(const Finder& finder, const std::vector<NamedEntry>& entries) {
+    return "; the " + std::string(finder.word) + "s are numbered 1 to " +
+           std::to_string(entries.back().number);
+}
+
+// What a guess gave: the entries' labels and the things', the name it took the words for
+// before them where it is none of those ("wind: Gas Pains").
+std::string guessed(const std::vector<NamedEntry>& entries, const QueryAnswer::Guess& guess) {
+    std::string given = labels(entries, guess.numbers);
+    for (std::string_view thing : guess.unpaged)
+        given += (given.empty() ? "" : ", ") + std::string(thing);
+    if (guess.takenFor.empty() || foldName(guess.takenFor) == foldName(given)) return given;
+    for (int number : guess.numbers)
+        for (std::string_view name : entries[static_cast<std::size_t>(number - 1)].names)
+            if (foldName(name) == foldName(guess.takenFor)) return given;
+    return std::string(guess.takenFor) + ": " + given;
+}
+
+std::string guessNote(const std::vector<NamedEntry>& entries, const QueryAnswer::Guess& guess,
+                      const Quoting& quote) {
+    std::string note = "guessing that " + quote(guess.typed) + " means " + guessed(entries, guess);
+    for (std::size_t i = 0; i < guess.leftOut.size(); ++i)
+        note += (i == 0 ? ", leaving out " : ", ") + quote(guess.leftOut[i]);
+    return note;
+}
+
+std::string missNote(const Finder& finder, const std::vector<NamedEntry>& entries,
+                     const QueryAnswer::Miss& miss, const Quoting& quote) {
+    using Kind = QueryAnswer::MissKind;
+    const std::string kind(finder.word);
+    switch (miss.kind) {
+        case Kind::Range:
+            return "no " + kind + " is numbered " + quote(miss.typed) + range(finder, entries);
+        case Kind::Fraction:
+            return quote(miss.typed) + " is not a whole number" + range(finder, entries);
+        case Kind::NoWord: return quote(miss.typed) + " holds no word or number";
+        case Kind::NoPage:
+            return std::string(miss.noPage) + " has no page here" + nearest(entries, miss.nearest);
+        case Kind::Name: break;
+    }
+    if (miss.otherFinder != nullptr)
+        return quote(miss.typed) + " is " + withArticle(miss.otherFinder->word) + ", not " +
+               withArticle(kind) + ": try thymewise " + std::string(miss.otherFinder->word) + " " +
+               safeText(miss.typed, safeTextLength, quote.utf8);
+    return "no " + kind + " is named " + quote(miss.typed) + nearest(entries, miss.nearest);
+}
+
+}  // namespace
+
+std::string Quoting::operator()(std::string_view typed) const {
+    return "\"" + safeText(typed, safeTextLength, utf8) + "\"";
+}
+
+std::vector<std::string> answerNotes(const Finder& finder, const QueryAnswer& answer,
+                                     const Quoting& quote) {
+    using Status = QueryAnswer::Status;
+    if (answer.status == Status::Emergency)
+        return {"this may be an emergency: call your local emergency number now"};
+    if (answer.status == Status::Empty) return {};
+    if (answer.status == Status::TooLong)
+        return {"the query " + quote(answer.query) +
+                " is too long: " + std::to_string(answer.length) + " characters, at most " +
+                std::to_string(longestQuery)};
+    const std::vector<NamedEntry> entries = finder.entries();
+    std::vector<std::string> notes;
+    for (const QueryAnswer::Guess& guess : answer.guesses)
+        notes.push_back(guessNote(entries, guess, quote));
+    for (const QueryAnswer::Miss& miss : answer.misses)
+        notes.push_back(missNote(finder, entries, miss, quote));
+    return notes;
+}
+
+std::string noPageHere(std::string_view name) { return std::string(name) + " has no page here."; }
+
+std::string namedByText(const NamedBy& named) {
+    if (named.finder == nullptr || named.pages.empty()) return {};
+    return std::string(named.finder->mentionsLead) + [&] {
+        const std::vector<NamedEntry> entries = named.finder->entries();
+        std::string text;
+        for (int number : named.pages)
+            text += (text.empty() ? "" : ", ") + labelOf(entries, number) + " (" +
+                    std::to_string(number) + ")";
+        return text;
+    }();
+}
+
+}  // namespace thymewise

@@ -1,0 +1,125 @@
+#include "lookup/Query.h"
+
+#include <algorithm>
+
+#include "console/display/SafeText.h"
+#include "finders/Finders.h"
+#include "kit/Names.h"
+#include "lookup/FoldText.h"
+#include "lookup/Matcher.h"
+
+namespace thymewise {
+
+namespace {
+
+using namespace matching;
+
+QueryAnswer::MissKind missKind(Miss miss) {
+    switch (miss) {
+        case Miss::Name: return QueryAnswer::MissKind::Name;
+        case Miss::NoPage: return QueryAnswer::MissKind::NoPage;
+        case Miss::Range: return QueryAnswer::MissKind::Range;
+        case Miss::Fraction: return QueryAnswer::MissKind::Fraction;
+        case Miss::NoWord: break;
+    }
+    return QueryAnswer::MissKind::NoWord;
+}
+
+// True when another finder finds all the part names, as written or in other forms of its
+// words: not by a guess, which might take a word of one for a name of the other.
+bool finds(const Finder& finder, std::string_view part) {
+    FinderNames names(finder);
+    const Matches matches = matchQuery(part, names);
+    return !matches.emergency && matches.misses.empty() && matches.guesses.empty() &&
+           (!matches.numbers.empty() || !matches.things.empty());
+}
+
+// The other finder that has what a part names, when one does.
+const Finder* otherFinderOf(const Finder& finder, std::string_view part) {
+    for (const Finder* other : finders())
+        if (other != &finder && finds(*other, part)) return other;
+    return nullptr;
+}
+
+QueryAnswer::Miss missOf(const Finder& finder, const PartMiss& miss, const FoldedText& folded) {
+    QueryAnswer::Miss answer{
+        missKind(miss.miss), std::string(folded.typedOf(miss.typed)), {}, miss.nearest, nullptr};
+    if (miss.noPage != nullptr) answer.noPage = miss.noPage->written;
+    if (miss.miss == Miss::Name) answer.otherFinder = otherFinderOf(finder, miss.typed);
+    return answer;
+}
+
+QueryAnswer::Guess guessOf(const Guess& guess, FinderNames& names, const FoldedText& folded) {
+    QueryAnswer::Guess answer{std::string(folded.typedOf(guess.typed)), {}, guess.numbers, {}, {}};
+    if (guess.takenFor != nullptr) answer.takenFor = guess.takenFor->written;
+    for (int thing : guess.things)
+        answer.unpaged.push_back(names.things()[static_cast<std::size_t>(thing)].name);
+    for (std::string_view words : guess.leftOut) answer.leftOut.emplace_back(folded.typedOf(words));
+    return answer;
+}
+
+QueryAnswer::Status statusOf(const QueryAnswer& answer) {
+    const bool found = !answer.entries.empty() || !answer.unpaged.empty();
+    if (!found) return QueryAnswer::Status::NotFound;
+    return answer.misses.empty() ? QueryAnswer::Status::Answered : QueryAnswer::Status::Partly;
+}
+
+}  // namespace
+
+int QueryAnswer::exitStatus() const {
+    switch (status) {
+        case Status::Answered: return 0;
+        case Status::Empty:
+        case Status::TooLong: return 2;
+        default: return 1;
+    }
+}
+
+NamedBy pagesNaming(const Finder& finder, int number) {
+    NamedBy named;
+    for (const Finder* by : finders()) {
+        if (by == &finder || by->mentions == nullptr) continue;
+        for (const Mention& mention : by->mentions()) {
+            if (mention.finder != finder.word || mention.number != number) continue;
+            named.finder = by;
+            addNumbers(named.pages, {mention.namedBy});
+        }
+    }
+    std::sort(named.pages.begin(), named.pages.end());
+    return named;
+}
+
+QueryAnswer answerQuery(const Finder& finder, std::string_view query) {
+    QueryAnswer answer;
+    answer.query = query;
+    answer.length = characterCount(query);
+    if (answer.length > longestQuery) {
+        answer.status = QueryAnswer::Status::TooLong;
+        return answer;
+    }
+    if (trimBlanks(query).empty()) {
+        answer.status = QueryAnswer::Status::Empty;
+        return answer;
+    }
+    const FoldedText folded = foldText(query);
+    FinderNames names(finder);
+    const Matches matches = matchQuery(folded.text, names);
+    if (matches.emergency) {
+        answer.status = QueryAnswer::Status::Emergency;
+        return answer;
+    }
+    for (int number : matches.numbers)
+        answer.entries.push_back({number, pagesNaming(finder, number)});
+    for (int index : matches.things) {
+        const MentionedThing& thing = names.things()[static_cast<std::size_t>(index)];
+        answer.unpaged.push_back({thing.name, thing.caution, {thing.by, thing.pages}});
+    }
+    for (const Guess& guess : matches.guesses)
+        answer.guesses.push_back(guessOf(guess, names, folded));
+    for (const PartMiss& miss : matches.misses)
+        answer.misses.push_back(missOf(finder, miss, folded));
+    answer.status = statusOf(answer);
+    return answer;
+}
+
+}  // namespace thymewise
