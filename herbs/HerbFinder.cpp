@@ -3,7 +3,7 @@
 #include "herbs/HerbList.h"
 #include "herbs/HerbOtherNames.h"
 #include "herbs/HerbPage.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 #include "kit/TextWrap.h"
 
 namespace thymewise {

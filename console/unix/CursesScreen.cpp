@@ -171,7 +171,7 @@ bool CursesScreen::sizeChanged() const {
            (size.ws_row != LINES || size.ws_col != COLS);
 }
 
-bool CursesScreen::present(const Frame& frame) {
+bool CursesScreen::present(const ScreenUpdate& update) {
     if (isendwin()) {
         // Coming back after leave: the program's modes are set on the terminal now; the
         // screen is taken over with the update below, in memory until it is sent.
@@ -186,12 +186,12 @@ bool CursesScreen::present(const Frame& frame) {
         repaint_ = false;
         shownValid_ = false;
     }
-    placement_ = frame.placement;
-    const Display& display = frame.display;
+    placement_ = update.placement;
+    const Display& display = update.display;
     if (placement_.fits) {
         drawModel(display);
     } else {
-        drawNotice(frame.notice);
+        drawNotice(update.notice);
     }
     Cursor cursor = Cursor::Hidden;
     if (placement_.fits && display.cursorShown())

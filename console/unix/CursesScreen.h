@@ -20,7 +20,7 @@ struct screen;
 
 namespace thymewise {
 
-// The terminal's screen through ncursesw: shows a frame as one update, with only the cells
+// The terminal's screen through ncursesw: shows each update in one go, with only the cells
 // that changed sent. Building one takes the screen over.
 class CursesScreen {
 public:
@@ -36,7 +36,7 @@ public:
     CursesScreen& operator=(const CursesScreen&) = delete;
 
     // False when the terminal did not take the whole update (see watch).
-    bool present(const Frame& frame);
+    bool present(const ScreenUpdate& update);
     void bell() { ++bellsPending_; }  // rung with the next update
 
     // The window's size changed; the next update redraws everything.

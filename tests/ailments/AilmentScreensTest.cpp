@@ -8,7 +8,7 @@
 #include "ailments/RemedyPage.h"
 #include "harness/screens/AilmentScreens.h"
 #include "herbs/HerbCautions.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 
@@ -155,7 +155,7 @@ TEST(RemedyCautions, EveryCautionOfEveryRemedyFitsItsPageWhole) {
     EXPECT_LT(remedyCautionLastRow, 20);   // above the continue line
     EXPECT_EQ(remedyCautionColumn + remedyCautionWidth - 1, 79);
     for (const AilmentEntry& entry : ailmentTable)
-        EXPECT_LE(remedyHerbs(entry.herbsText).cautions.size(), rows) << entry.herbsText;
+        EXPECT_LE(readRemedy(entry.herbsText).cautions.size(), rows) << entry.herbsText;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "herbs/HerbFinder.h"
 #include "herbs/HerbPage.h"
 #include "herbs/HerbTable.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 

@@ -9,7 +9,7 @@
 #include "harness/screens/AilmentScreens.h"
 #include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 #include "kit/Names.h"
 #include "kit/TextWrap.h"
 #include "lookup/Answers.h"
@@ -695,7 +695,7 @@ TEST(Lookup, AHerbTheRemediesNameWithoutAPageIsItsCautionAndItsRemedies) {
 std::vector<std::string> remediesNaming(const HerbEntry& herb) {
     std::string paragraph;
     for (const AilmentEntry& ailment : ailmentTable) {
-        const std::vector<const HerbEntry*> pages = remedyHerbs(ailment.herbsText).pages;
+        const std::vector<const HerbEntry*> pages = readRemedy(ailment.herbsText).pages;
         if (std::find(pages.begin(), pages.end(), &herb) == pages.end()) continue;
         paragraph += paragraph.empty() ? "Remedies that name it: " : ", ";
         paragraph += std::string(ailment.listLabel) + " (" + std::to_string(ailment.number) + ")";

@@ -1,4 +1,4 @@
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 
 #include <algorithm>
 #include <array>
@@ -167,7 +167,7 @@ NamedHerb namedHerb(std::string_view item, const std::vector<const HerbEntry*>& 
 
 }  // namespace
 
-RemedyHerbs remedyHerbs(std::string_view herbsText) {
+RemedyReading readRemedy(std::string_view herbsText) {
     std::vector<std::string_view> items = itemsOf(herbsText);
     std::vector<const HerbEntry*> pages;
     std::vector<NamedHerb> named;
