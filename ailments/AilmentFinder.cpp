@@ -7,8 +7,8 @@
 #include "ailments/RemedyReadings.h"
 #include "herbs/HerbFinder.h"
 #include "herbs/RemedyReading.h"
-#include "kit/Names.h"
-#include "kit/TextWrap.h"
+#include "text/Names.h"
+#include "text/TextWrap.h"
 
 namespace thymewise {
 

@@ -4,7 +4,7 @@
 #include "console/display/Placement.h"
 #include "console/input/LineEditor.h"
 #include "console/input/LineView.h"
-#include "console/input/NumberReader.h"
+#include "text/NumberReader.h"
 
 namespace thymewise {
 

@@ -4,6 +4,7 @@
 #include "finders/Finders.h"
 #include "kit/Frame.h"
 #include "kit/PrintAt.h"
+#include "text/Ascii.h"
 
 namespace thymewise {
 
@@ -30,7 +31,7 @@ void drawMenu(Console& console) {
 std::vector<KeyOffer> menuKeys() {
     std::vector<KeyOffer> offers;
     for (const Finder* finder : finders()) {
-        const auto lower = static_cast<unsigned char>(finder->menuKey - 'A' + 'a');
+        const auto lower = static_cast<unsigned char>(asciiLower(finder->menuKey));
         offers.push_back(KeyOffer::button(finder->menuName, Key::character(lower)));
     }
     offers.push_back(KeyOffer::button("Exit", keys::escape));
@@ -46,7 +47,7 @@ ScreenId showMainMenu(Console& console) {
         Key key = console.waitForKey();
         for (const Finder* finder : finders()) {
             const char32_t upper = static_cast<unsigned char>(finder->menuKey);
-            if (key.isChar(upper) || key.isChar(upper - U'A' + U'a')) return finder->listScreen;
+            if (key.isChar(upper) || key.isChar(asciiLower(upper))) return finder->listScreen;
         }
         if (key == keys::escape) {
             console.clearScreen();

@@ -4,7 +4,8 @@
 #include "herbs/HerbOtherNames.h"
 #include "herbs/HerbPage.h"
 #include "herbs/RemedyReading.h"
-#include "kit/TextWrap.h"
+#include "text/Names.h"
+#include "text/TextWrap.h"
 
 namespace thymewise {
 
@@ -32,19 +33,13 @@ std::string herbAnswer(int number, const AnswerStyle& style) {
     return answer;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::string noteParagraph(const HerbEntry& herb) {
     std::string paragraph;
     for (const NoteLine& line : herb.noteLines()) {
         if (!paragraph.empty()) paragraph += ' ';
-        paragraph += trimmed(line.text);
+        paragraph += trimBlanks(line.text);
     }
     return paragraph;
 }

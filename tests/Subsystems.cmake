@@ -10,6 +10,7 @@ add_library(test_support STATIC ${tests}/support/ScreenMatch.cpp
   ${tests}/support/ScriptedTerminal.cpp)
 target_link_libraries(test_support PUBLIC screen_fixtures console GTest::gtest)
 
+thymewise_test(text text)
 thymewise_test(console console console_terminal console_windows_keys console_web_keys)
 thymewise_test(kit kit)
 thymewise_test(ailments ailments herbs)

@@ -1,6 +1,7 @@
 #include "console/unix/CursesScreen.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <sys/ioctl.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "console/display/Cp437.h"
 #include "console/display/Placement.h"
 #include "console/unix/Terminfo.h"
+#include "text/LocaleEncoding.h"
 
 namespace thymewise {
 
@@ -47,6 +49,8 @@ chtype lineDrawing(std::uint8_t code) {
 }
 
 }  // namespace
+
+Encoding localeEncoding() { return encodingNamed(nl_langinfo(CODESET)); }
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Encoding encoding)
     : outFd_(fileno(out)),

@@ -13,12 +13,15 @@
 #include "console/display/Placement.h"
 #include "console/unix/CursorColour.h"
 #include "console/unix/GatheredOutput.h"
-#include "console/unix/LocaleEncoding.h"
 #include "console/unix/Terminfo.h"
+#include "text/Encoding.h"
 
 struct screen;
 
 namespace thymewise {
+
+// The encoding the locale's character type names (LC_CTYPE once set from the environment).
+Encoding localeEncoding();
 
 // The terminal's screen through ncursesw: shows each update in one go, with only the cells
 // that changed sent. Building one takes the screen over.

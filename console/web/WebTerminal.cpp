@@ -4,9 +4,9 @@
 #include <string>
 
 #include "console/display/Cp437.h"
-#include "console/display/Utf8.h"
 #include "console/web/WebKeyEvents.h"
 #include "console/web/WebPage.h"
+#include "text/Utf8.h"
 
 // The console's terminal over the page: this file alone knows both.
 

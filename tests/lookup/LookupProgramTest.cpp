@@ -10,10 +10,10 @@
 #include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
 #include "herbs/RemedyReading.h"
-#include "kit/Names.h"
-#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "tests/lookup/ProgramRun.h"
+#include "text/Names.h"
+#include "text/TextWrap.h"
 #include "thymewise/Notice.h"
 
 namespace thymewise::testing {
