@@ -8,12 +8,6 @@ namespace {
 
 constexpr std::string_view menuAddress = "menu";
 
-const Finder* finderOf(ScreenId listScreen) {
-    for (const Finder* finder : finders())
-        if (finder->listScreen == listScreen) return finder;
-    return nullptr;
-}
-
 std::string listAddress(const Finder& finder) { return std::string(finder.word) + "s"; }
 
 // The entry a page's address names, by its digits alone, or 0.
@@ -30,7 +24,7 @@ int entryNumber(const Finder& finder, std::string_view digits) {
 
 std::vector<std::string> addressTrail(Place place) {
     if (place.screen == ScreenId::MainMenu) return {std::string(menuAddress)};
-    const Finder* finder = finderOf(place.screen);
+    const Finder* finder = place.screen == ScreenId::FinderList ? place.finder : nullptr;
     if (!finder) return {};
     std::vector<std::string> trail = {std::string(menuAddress), listAddress(*finder)};
     if (place.entry != 0)
@@ -41,10 +35,10 @@ std::vector<std::string> addressTrail(Place place) {
 std::optional<Place> placeAt(std::string_view address) {
     if (address == menuAddress) return Place{ScreenId::MainMenu};
     for (const Finder* finder : finders()) {
-        if (address == listAddress(*finder)) return Place{finder->listScreen};
+        if (address == listAddress(*finder)) return Place::listOf(*finder);
         const std::string page = std::string(finder->word) + "/";
         if (address.starts_with(page))
-            return Place{finder->listScreen, entryNumber(*finder, address.substr(page.size()))};
+            return Place::pageOf(*finder, entryNumber(*finder, address.substr(page.size())));
     }
     return std::nullopt;
 }

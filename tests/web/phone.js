@@ -31,7 +31,7 @@ async function tapKeys(page, labels) {
 }
 
 // The keys the program offers, as the page shows them.
-const menuKeys = 'Ailments Herbs Exit';
+const menuKeys = 'Herbs Ailments Exit';
 const numberKeys = '7 8 9 4 5 6 1 2 3 Esc 0 \u232b . Enter';
 async function expectKeys(page, expected, where) {
   const shown = (await keysShown(page)).join(' ');
