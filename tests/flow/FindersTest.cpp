@@ -183,7 +183,8 @@ TEST(Finders, AnItemsKeysChooseIt) {
         std::vector<KeyOffer> places;
         for (const KeyOffer& offer : list.controls.keys)
             if (offer.onDisplay()) places.push_back(offer);
-        for (const int number : {1, 12, finder->exitNumber - 1, finder->exitNumber}) {
+        const int last = finder->exitNumber - 1;
+        for (const int number : {1, std::min(12, last), last, finder->exitNumber}) {
             ScriptedTerminal terminal;
             Console console(terminal);
             terminal.type("9");

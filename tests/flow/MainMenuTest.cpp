@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ailments/AilmentFinder.h"
+#include "finders/Finders.h"
 #include "flow/MainMenu.h"
 #include "harness/screens/FlowScreens.h"
 #include "herbs/HerbFinder.h"
@@ -35,24 +36,24 @@ TEST_F(MainMenuTest, LettersInEitherCaseOpenTheirFinders) {
     }
 }
 
-// The menu offers a key for each finder, named as the screen names it and in the screen's
-// order, and Esc; each offer's keys do what the keyboard's do.
+// The menu offers a key for each finder, named as the screen names what it opens and in the
+// screen's order, and Esc; each offer's keys do what the keyboard's do.
 TEST_F(MainMenuTest, OffersAKeyForEachFinderAndEsc) {
     terminal.pause();
     EXPECT_THROW(showMainMenu(console), ScriptedTerminal::ScriptEnd);
-    const std::vector<KeyOffer>& offers = terminal.controls().back().keys;
-    const struct {
-        const char* label;
-        Place next;
-    } expected[] = {{"Herbs", Place::listOf(herbFinder)},
-                    {"Ailments", Place::listOf(ailmentFinder)},
-                    {"Exit", {ScreenId::Quit}}};
-    ASSERT_EQ(offers.size(), std::size(expected));
-    for (std::size_t i = 0; i < offers.size(); ++i) {
-        EXPECT_EQ(offers[i].label, expected[i].label);
-        EXPECT_FALSE(offers[i].onDisplay());
-        for (const Key& key : offers[i].typed()) terminal.type(key);
-        EXPECT_EQ(showMainMenu(console), expected[i].next) << expected[i].label;
+    const std::vector<KeyOffer> offers = terminal.controls().back().keys;
+    std::vector<std::string> labels;
+    for (const KeyOffer& offer : offers) {
+        labels.emplace_back(offer.label);
+        EXPECT_FALSE(offer.onDisplay()) << offer.label;
+    }
+    EXPECT_EQ(labels, testing::mainMenuButtons);
+    for (const KeyOffer& offer : offers) {
+        Place next{ScreenId::Quit};
+        for (const Finder* finder : finders())
+            if (finder->menuName == offer.label) next = Place::listOf(*finder);
+        for (const Key& key : offer.typed()) terminal.type(key);
+        EXPECT_EQ(showMainMenu(console), next) << offer.label;
     }
 }
 
