@@ -163,7 +163,7 @@ async function fitsEveryPhone(page) {
       const faults = [];
       if (shown.widened) faults.push('the page is wider than the screen');
       if (!shown.inside) faults.push('the grid is not whole on the screen');
-      if (!shown.keysInside || shown.keysShown !== 3) faults.push('the menu keys are not all on the screen');
+      if (!shown.keysInside || shown.keysShown !== screens.menuButtons.length) faults.push('the menu keys are not all on the screen');
       if (shown.keysOverGrid) faults.push('a key lies over the grid');
       if (shown.zoomBlocked) faults.push('zooming is blocked');
       const tooSmall = shown.font < 10;
