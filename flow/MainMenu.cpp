@@ -37,22 +37,35 @@ void drawBanner(Console& console, int row, const Finder& finder) {
     drawRule(console, row + 1, ruleColumn, box::singleHorizontal, ruleLength);
 }
 
-void drawMenu(Console& console, const std::vector<const Finder*>& shown) {
-    const int count = static_cast<int>(shown.size());
-    const int above = (count + 1) / 2;
-    const int keyRows = count + 1;
-    const int height = count * bannerRows + keyRows + gapRows * (above < count ? 2 : 1);
-    const int top = 1 + (shownRows - height) / 2;
-    const int keyRow = top + above * bannerRows + gapRows;
-    console.clearScreen();
-    for (int i = 0; i < count; ++i) {
-        const int row = i < above ? top + i * bannerRows
-                                  : keyRow + keyRows + gapRows + (i - above) * bannerRows;
-        drawBanner(console, row, *shown[static_cast<std::size_t>(i)]);
+// The rows of the menu's parts for count finders.
+struct MenuRows {
+    explicit MenuRows(int count) : count(count), above((count + 1) / 2) {
+        const int keyLines = count + 1;
+        const int gaps = above < count ? 2 : 1;
+        top = 1 + (shownRows - (count * bannerRows + keyLines + gaps * gapRows)) / 2;
+        firstKey = top + above * bannerRows + gapRows;
     }
-    for (int i = 0; i < count; ++i)
-        printLineAt(console, keyRow + i, keyColumn, shown[static_cast<std::size_t>(i)]->menuLine);
-    printLineAt(console, keyRow + count, keyColumn, "Press <ESC> to Exit");
+
+    int banner(int i) const {
+        if (i < above) return top + i * bannerRows;
+        return firstKey + count + 1 + gapRows + (i - above) * bannerRows;
+    }
+
+    int count;
+    int above;  // the banners above the keys
+    int top = 0;
+    int firstKey = 0;  // the first key line's row
+};
+
+void drawMenu(Console& console, const std::vector<const Finder*>& shown) {
+    const MenuRows rows(static_cast<int>(shown.size()));
+    console.clearScreen();
+    for (int i = 0; i < rows.count; ++i)
+        drawBanner(console, rows.banner(i), *shown[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < rows.count; ++i)
+        printLineAt(console, rows.firstKey + i, keyColumn,
+                    shown[static_cast<std::size_t>(i)]->menuLine);
+    printLineAt(console, rows.firstKey + rows.count, keyColumn, "Press <ESC> to Exit");
 }
 
 // A key for each finder, named as the screen names what it opens, and Esc.
