@@ -21,6 +21,12 @@ list(TRANSFORM waiting_functions PREPEND "'")
 list(TRANSFORM waiting_functions APPEND "'")
 list(JOIN waiting_functions "," waiting_functions)
 
+# The look-up never waits and catches nothing. Built without exceptions, its calls that might
+# throw do not each go out through the page's script and back: 4 KB less gzipped. What could
+# still be thrown while it runs (running out of memory) reaches the program's entry as before,
+# only the look-up's own objects left undestroyed on the way.
+target_compile_options(lookup PRIVATE -fno-exceptions)
+
 set(program_folder ${PROJECT_BINARY_DIR}/web/program)
 set_target_properties(thymewise PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program_folder} SUFFIX .js
   LINK_DEPENDS ${web_page})
