@@ -117,8 +117,8 @@ TEST(Search, WhatDoesNotFitIsCountedNotDropped) {
     EXPECT_EQ(showSearchAnswer(console, answer, query, back), back);
     const Display& shown = terminal.shown().at(0);
     EXPECT_EQ(shown.rowText(19).substr(4, 42), "21 more found: search for fewer at a time.");
-    EXPECT_EQ(shown.rowText(20).substr(5, 10), "40.Go Back");
-    EXPECT_EQ(shown.rowText(16).substr(5, 10), "31.Alfalfa");
+    EXPECT_EQ(shown.rowText(20).substr(6, 10), "40.Go Back");
+    EXPECT_EQ(shown.rowText(16).substr(6, 10), "31.Alfalfa");
 }
 
 }  // namespace
