@@ -367,7 +367,7 @@ var thymewisePage = (function () {
     var moved = lastAddress !== searching;
     searching = null;
     if (!moved) query.select();
-    else if (document.activeElement === query) screen.focus({ preventScroll: true });
+    else if (document.activeElement === query) (asking && !touch() ? answer : screen).focus({ preventScroll: true });
   }
 
   // The program's notes on the screen, beside the grid, each a line, said once.
@@ -666,10 +666,10 @@ var thymewisePage = (function () {
       cursor.style.setProperty('--column', Math.min(cursorColumn, columns) - 1);
       var before = asking;
       if (newControls) apply(given);
-      if (newControls && opened.length === 0) searched();
       refusedBefore = before && asking && before.typed && !asking.typed ? before.typed : '';
       body.classList.toggle('number', !!asking);
       showAsking(before);
+      if (newControls && opened.length === 0) searched();
       if (!keysWaiting()) tell();
       screen.dataset.shows = (Number(screen.dataset.shows) || 0) + 1;
       screen.dataset.keys = taken;
