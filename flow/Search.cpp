@@ -41,7 +41,8 @@ std::vector<SearchChoice> choicesOf(const Finder& finder, const std::vector<int>
 void addGroups(std::vector<SearchGroup>& groups, const Finder& finder, const QueryAnswer& answer) {
     std::vector<int> found, near;
     for (const QueryAnswer::Entry& entry : answer.entries) found.push_back(entry.number);
-    if (!found.empty()) groups.push_back({{}, std::string(finder.menuName), choicesOf(finder, found)});
+    if (!found.empty())
+        groups.push_back({{}, std::string(finder.menuName), choicesOf(finder, found)});
     for (const QueryAnswer::Unpaged& thing : answer.unpaged) {
         SearchGroup group{{noPageHere(thing.name)}, {}, {}};
         if (!thing.caution.empty()) group.text.emplace_back(thing.caution);

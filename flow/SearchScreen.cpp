@@ -38,7 +38,8 @@ std::string shownQuery(std::string_view query) {
     for (std::string_view rest = safe; !rest.empty();) {
         const std::optional<Utf8Step> step = decodeUtf8(rest);
         const std::size_t length = step ? step->length : rest.size();
-        const std::optional<std::uint8_t> code = step ? unicodeToCp437(step->codePoint) : std::nullopt;
+        const std::optional<std::uint8_t> code =
+            step ? unicodeToCp437(step->codePoint) : std::nullopt;
         shown += code && *code >= ' ' ? static_cast<char>(*code) : '?';
         rest.remove_prefix(length);
     }
@@ -68,8 +69,8 @@ std::vector<SearchChoice> drawGroups(Console& console, const SearchAnswer& answe
         for (const std::string& paragraph : group.text)
             for (std::string& line : wrapWords(paragraph, textWidth)) text.push_back(line);
         const int room = lastRow + 1 - row - static_cast<int>(text.size()) - 1;
-        const std::size_t fits = std::min<std::size_t>(group.choices.size(),
-                                                       std::max(room, 0) * itemColumns);
+        const std::size_t fits =
+            std::min<std::size_t>(group.choices.size(), std::max(room, 0) * itemColumns);
         left += group.choices.size() - fits;
         if (room <= 0) continue;
         for (const std::string& line : text) printLineAt(console, row++, textColumn, line);
@@ -82,7 +83,8 @@ std::vector<SearchChoice> drawGroups(Console& console, const SearchAnswer& answe
         const int lines = static_cast<int>((fits + itemColumns - 1) / itemColumns);
         if (lines > 0) {
             const NumberedList list = layOutNumberedList(items, lines, itemWidth);
-            for (const std::string& line : list.lines) printLineAt(console, row++, itemColumn, line);
+            for (const std::string& line : list.lines)
+                printLineAt(console, row++, itemColumn, line);
             addItemOffers(offers, row - lines, itemColumn, items, list);
         }
         ++row;

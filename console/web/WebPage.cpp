@@ -96,8 +96,8 @@ std::optional<PressedKey> takeKey(bool& addressWaits) {
 }
 
 std::optional<std::string> takeAddress() {
-    std::array<char, 4096> address{};  // longer ones the page drops: a search is at most
-                                      // 500 characters
+    // Longer ones the page drops; a search's, of at most 500 characters, fits.
+    std::array<char, 4096> address{};
     if (takePageAddress(address.data(), static_cast<int>(address.size())) < 0) return std::nullopt;
     return std::string(address.data());
 }

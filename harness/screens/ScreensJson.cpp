@@ -9,8 +9,8 @@
 #include "harness/screens/AilmentScreens.h"
 #include "harness/screens/FlowScreens.h"
 #include "harness/screens/HerbScreens.h"
-#include "harness/screens/SearchScreens.h"
 #include "harness/screens/ScreenRows.h"
+#include "harness/screens/SearchScreens.h"
 #include "herbs/HerbTable.h"
 
 namespace {

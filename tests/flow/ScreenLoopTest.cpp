@@ -214,7 +214,12 @@ TEST_F(ScreenLoopTest, WhatHasNoPageShowsWhatIsSaidOfItAndWhatToChoose) {
 // An emergency, or nothing found and nothing near: the user stays where they were, the
 // notes beside the screen saying why.
 TEST_F(ScreenLoopTest, ASearchThatOpensNothingLeavesTheUserWhereTheyWere) {
-    terminal.open("ailment/6").pause().open("search/chest pain").pause().open("search/xyzzy").pause();
+    terminal.open("ailment/6")
+        .pause()
+        .open("search/chest pain")
+        .pause()
+        .open("search/xyzzy")
+        .pause();
     terminal.type("x").pause();
     EXPECT_FALSE(run());
     const std::vector<Display>& shown = terminal.shown();

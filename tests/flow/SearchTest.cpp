@@ -42,15 +42,17 @@ TEST(Search, EachFinderIsAskedAndWhatEachFoundIsShown) {
     } cases[] = {
         {"migraine and ginger", {"Ailments = ailment/35", "Herbs = herb/43"}},
         {"5", {"Ailments = ailment/5", "Herbs = herb/5"}},
-        {"Chaparral", {"Remedies that name it: = ailment/1 ailment/6 ailment/9 ailment/10 "
-                       "ailment/19 ailment/45"}},
+        {"Chaparral",
+         {"Remedies that name it: = ailment/1 ailment/6 ailment/9 ailment/10 "
+          "ailment/19 ailment/45"}},
         {"hay fever", {"near Nearest Ailments = ailment/50 ailment/62"}},
         {"headache and hay fever",
          {"Ailments = ailment/35", "near Nearest Ailments = ailment/50 ailment/62"}},
         {"xyzzy", {}},
         {"", {}},
     };
-    for (const auto& [query, groups] : cases) EXPECT_EQ(groupsOf(answerSearch(query)), groups) << query;
+    for (const auto& [query, groups] : cases)
+        EXPECT_EQ(groupsOf(answerSearch(query)), groups) << query;
 }
 
 // The notes are the shell's words for the finders shown, each once; the call for help alone
