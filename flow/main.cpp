@@ -38,8 +38,10 @@ int run() {
 
 int main(int argc, char** argv) {
     // With arguments, a look-up that prints and returns; without, the full-screen program.
-    if (argc > 1)
-        return thymewise::runLookup(argc, argv, thymewise::PlatformTerminal::outputColumns());
+    if constexpr (thymewise::PlatformTerminal::hasCommandLine) {
+        if (argc > 1)
+            return thymewise::runLookup(argc, argv, thymewise::PlatformTerminal::outputColumns());
+    }
     using thymewise::ProgramEnd;
     try {
         return run();
