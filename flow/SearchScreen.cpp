@@ -1,3 +1,4 @@
+// The search's screen: what a search found, to choose from.
 #include <algorithm>
 
 #include "console/display/Cp437.h"
