@@ -7,6 +7,7 @@ namespace thymewise {
 namespace {
 
 constexpr std::string_view menuAddress = "menu";
+constexpr std::string_view searchAddress = "search/";
 
 std::string listAddress(const Finder& finder) { return std::string(finder.word) + "s"; }
 
@@ -24,6 +25,8 @@ int entryNumber(const Finder& finder, std::string_view digits) {
 
 std::vector<std::string> addressTrail(Place place) {
     if (place.screen == ScreenId::MainMenu) return {std::string(menuAddress)};
+    if (place.screen == ScreenId::Search)
+        return {std::string(menuAddress), std::string(searchAddress) + place.query};
     const Finder* finder = place.screen == ScreenId::FinderList ? place.finder : nullptr;
     if (!finder) return {};
     std::vector<std::string> trail = {std::string(menuAddress), listAddress(*finder)};
@@ -34,6 +37,8 @@ std::vector<std::string> addressTrail(Place place) {
 
 std::optional<Place> placeAt(std::string_view address) {
     if (address == menuAddress) return Place{ScreenId::MainMenu};
+    if (address.starts_with(searchAddress))
+        return Place::searchFor(std::string(address.substr(searchAddress.size())));
     for (const Finder* finder : finders()) {
         if (address == listAddress(*finder)) return Place::listOf(*finder);
         const std::string page = std::string(finder->word) + "/";

@@ -26,6 +26,7 @@ TEST(Addresses, EachScreenAUserMayWantAgainHasOneUnderThoseAboveIt) {
         {Place::pageOf(ailmentFinder, 18), {"menu", "ailments", "ailment/18"}},
         {Place::listOf(herbFinder), {"menu", "herbs"}},
         {Place::pageOf(herbFinder, 35), {"menu", "herbs", "herb/35"}},
+        {Place::searchFor("hay fever"), {"menu", "search/hay fever"}},
     };
     for (const auto& [place, trail] : cases) EXPECT_EQ(addressTrail(place), trail);
 }
@@ -60,6 +61,10 @@ TEST(Addresses, WhatAnAddressNames) {
         {"herbs/3", std::nullopt},
         {"about", std::nullopt},
         {"herb", std::nullopt},
+        {"search/hay fever", Place::searchFor("hay fever")},
+        {"search/ailment/6", Place::searchFor("ailment/6")},
+        {"search/", Place::searchFor("")},
+        {"search", std::nullopt},
     };
     for (const auto& [address, place] : cases) EXPECT_EQ(placeAt(address), place) << address;
 }

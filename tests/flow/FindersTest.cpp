@@ -102,7 +102,7 @@ void expectLookUpAndAddresses(const Finder& finder) {
     EXPECT_FALSE(finder.summary.empty()) << "the usage's summary";
     ASSERT_NE(finder.answer, nullptr);
     EXPECT_NE(finder.answer(1, {80}), "") << "the look-up's answer";
-    for (const Place place : {Place::listOf(finder), Place::pageOf(finder, 1)}) {
+    for (const Place& place : {Place::listOf(finder), Place::pageOf(finder, 1)}) {
         const std::vector<std::string> trail = addressTrail(place);
         ASSERT_FALSE(trail.empty()) << "no address";
         EXPECT_EQ(placeAt(trail.back()), place) << trail.back();
