@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "console/input/NumberReader.h"
-#include "kit/Names.h"
 #include "lookup/NearestLabels.h"
 #include "lookup/QueryWords.h"
 #include "lookup/Ranking.h"
+#include "text/Names.h"
+#include "text/NumberReader.h"
 
 namespace thymewise::matching {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "console/display/SafeText.h"
 #include "finders/Finders.h"
-#include "kit/Names.h"
 #include "lookup/FoldText.h"
 #include "lookup/Matcher.h"
+#include "text/Names.h"
+#include "text/SafeText.h"
 
 namespace thymewise {
 
