@@ -1,9 +1,10 @@
 #!/usr/bin/env node
-// Runs a program's look-up on every query of sweep.tsv (beside this file) and counts the answers
-// right, missed (refused though a page fits, or an emergency not sent for help) and wrong (a
-// wrong page, a guess without its line, a page for an emergency), by class and in all.
+// Runs a program's look-up on every query of a sweep (sweep.tsv beside this file, or the one
+// --sweep names there) and counts the answers right, missed (refused though a page fits, or an
+// emergency not sent for help) and wrong (a wrong page, a guess without its line, a page for an
+// emergency), by class and in all.
 //
-//   node bench/lookup/sweep.js PROGRAM [--list]
+//   node bench/lookup/sweep.js PROGRAM [--sweep FILE] [--list]
 //
 // --list names every answer that is not right, with what the program showed.
 'use strict';
@@ -13,10 +14,12 @@ const path = require('path');
 
 const [program, ...flags] = process.argv.slice(2);
 if (!program) {
-  console.error('usage: node bench/lookup/sweep.js PROGRAM [--list]');
+  console.error('usage: node bench/lookup/sweep.js PROGRAM [--sweep FILE] [--list]');
   process.exit(2);
 }
 const listing = flags.includes('--list');
+const sweepAt = flags.indexOf('--sweep');
+const sweepFile = sweepAt >= 0 ? flags[sweepAt + 1] : 'sweep.tsv';
 const env = { ...process.env, LC_ALL: 'C.UTF-8', TERM: 'dumb' };
 
 function run(args) {
@@ -73,7 +76,7 @@ function judge(expected, answer) {
   return groups.every((g) => g.some((n) => shown.includes(n))) ? 'right' : 'missed';
 }
 
-const lines = fs.readFileSync(path.join(__dirname, 'sweep.tsv'), 'utf8').split('\n');
+const lines = fs.readFileSync(path.join(__dirname, sweepFile), 'utf8').split('\n');
 const counts = new Map();
 const notRight = [];
 for (const line of lines) {
