@@ -18,7 +18,7 @@ constexpr std::string_view partWords[] = {
     "root", "leaf", "leaves", "bark", "berry", "seed", "flower", "petal", "vera", "bulb", "stem",
     "sprout", "tea", "oil", "gel", "syrup", "candy", "powder", "capsule", "tablet", "tincture",
     "extract", "juice", "cream", "ointment", "salve", "lozenge", "drops", "cordial", "bud",
-    "greens", "infusion", "decoction", "compress",
+    "greens", "infusion", "decoction", "compress", "plant", "tree", "weed", "blossom", "plaster",
 };
 
 constexpr std::string_view askingWords[] = {
@@ -39,10 +39,14 @@ constexpr std::string_view askingWords[] = {
 };
 
 // Endings of words that describe; not "-ic", whose words name kinds of their own ("allergic"
-// rhinitis is hay fever, "rheumatic" fever a disease of its own).
+// rhinitis is hay fever, "rheumatic" fever a disease of its own: the tables name those).
 constexpr std::string_view describingEndings[] = {
     "y", "ed", "ing", "ful", "less", "ous", "al", "ive", "able", "ible", "ary", "ish",
 };
+
+// Endings of the adjectives made from a noun, the medical ones among them ("bronchial",
+// "renal", "urinary", "rheumatoid", "gastric").
+constexpr std::string_view adjectiveEndings[] = {"al", "ary", "ic", "ous", "oid", "ive"};
 
 constexpr std::string_view tyingWords[] = {"at", "in", "of", "on", "with", "from", "for", "during"};
 
@@ -60,6 +64,9 @@ constexpr std::string_view modifiers[] = {
     "overactive", "underactive", "enlarged", "swollen", "inflamed", "infected", "irritated",
     "weak", "stiff", "itchy", "upset", "poor", "lack", "loss", "lost", "losing", "no", "not",
     "without",
+    // which kind, by its colour or where it grows
+    "red", "white", "black", "yellow", "blue", "green", "purple", "golden", "silver", "pink",
+    "brown", "grey", "gray", "wild", "sweet",
     // wanting more
     "more", "boost", "build", "improve", "increase",
     // how long and when, beside what
@@ -146,6 +153,12 @@ bool isModifier(std::string_view word, std::string_view stem) {
 bool isDescribingWord(std::string_view word) {
     return word.size() >= 5 &&
            std::any_of(std::begin(describingEndings), std::end(describingEndings),
+                       [&](std::string_view ending) { return word.ends_with(ending); });
+}
+
+bool isAdjective(std::string_view word) {
+    return word.size() >= 5 &&
+           std::any_of(std::begin(adjectiveEndings), std::end(adjectiveEndings),
                        [&](std::string_view ending) { return word.ends_with(ending); });
 }
 
