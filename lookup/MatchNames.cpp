@@ -104,8 +104,10 @@ int slipDistance(const Word& typed, const Word& named) {
     if (named.text.size() < shortestSlipped) return far;
     const std::size_t length = typed.text.size();
     int distance = slipDistance(typed.text, named.text, length);
+    // A stem of three letters is too short to tell ("cofing" is not "colitis").
     for (std::string_view ending : {"ing", "ed"})
-        if (typed.text.ends_with(ending) && !named.text.ends_with(ending))
+        if (typed.text.ends_with(ending) && !named.text.ends_with(ending) &&
+            named.stem.size() >= shortestSlipped)
             distance = std::min(distance,
                                 slipDistance(typed.text, named.stem + std::string(ending), length));
     return distance;
@@ -228,12 +230,25 @@ Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers,
     return name;
 }
 
+namespace {
+
+// True when a mention is only of a part, the plant it is of named before it ("Barberry Bark or
+// Root"): it names no thing of its own.
+bool namesOnlyAPart(std::string_view name) {
+    const std::vector<Word> words = wordsOf(name);
+    return std::all_of(words.begin(), words.end(),
+                       [](const Word& word) { return isPartWord(word.text, word.stem); });
+}
+
+}  // namespace
+
 std::vector<MentionedThing> mentionedThings(const Finder& finder) {
     std::vector<MentionedThing> things;
     for (const Finder* by : finders()) {
         if (by == &finder || by->mentions == nullptr) continue;
         for (const Mention& mention : by->mentions()) {
             if (mention.finder != finder.word || mention.number != 0) continue;
+            if (namesOnlyAPart(mention.name)) continue;
             auto thing = std::find_if(things.begin(), things.end(), [&](const MentionedThing& t) {
                 return t.name == mention.name;
             });
@@ -274,6 +289,8 @@ std::vector<Name> allNames(const Finder& finder, std::span<const NamedEntry> ent
         written.push_back(text);
         names.push_back(
             makeName(text, kind, number == 0 ? std::vector<int>{} : std::vector{number}, thing));
+        // A herb a remedy names is its own name too ("betony" is Wood Betony).
+        names.back().byItsWords = kind == NameKind::Mentioned;
     };
     for (const Finder* by : finders()) {
         if (by == &finder || by->mentions == nullptr) continue;

@@ -9,6 +9,7 @@
 
 #include "console/input/NumberReader.h"
 #include "kit/Names.h"
+#include "lookup/Emergencies.h"
 #include "lookup/NearestLabels.h"
 #include "lookup/QueryWords.h"
 #include "lookup/Ranking.h"
@@ -53,15 +54,21 @@ std::string_view spanOf(const std::vector<Word>& words) {
 }
 
 // The runs of words a guess leaves out, each with a small word tying it on beside it ("at"
-// night, "lack of").
+// night, "lack of", "on my" face).
 std::vector<std::string_view> leftOutRuns(const PartWords& part, const Ranked& ranked) {
     const std::vector<Word>& words = part.words;
+    const auto tying = [&](std::size_t i) { return !ranked.used[i] && isTyingWord(words[i].text); };
     WordFlags shown = ranked.leftOut;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (!ranked.leftOut[i]) continue;
-        if (i > 0 && !ranked.used[i - 1] && isTyingWord(words[i - 1].text)) shown[i - 1] = true;
-        if (i + 1 < words.size() && !ranked.used[i + 1] && isTyingWord(words[i + 1].text))
-            shown[i + 1] = true;
+        // Back over the words of asking between ("my"), to a tying word.
+        std::size_t from = i;
+        while (from > 0 && !ranked.used[from - 1] && part.roles[from - 1].free && !tying(from - 1))
+            --from;
+        if (from > 0 && tying(from - 1))
+            std::fill(shown.begin() + static_cast<std::ptrdiff_t>(from - 1),
+                      shown.begin() + static_cast<std::ptrdiff_t>(i), true);
+        if (i + 1 < words.size() && tying(i + 1)) shown[i + 1] = true;
     }
     std::vector<std::string_view> runs;
     for (std::size_t i = 0; i < words.size();) {
@@ -145,18 +152,44 @@ Matches sideBySide(const PartWords& part, std::string_view typed, const Ranked& 
     return matches;
 }
 
-// True when a name of an emergency is given whole and no other name leaves fewer of the
-// part's words unaccounted for, or as few and is less misspelt ("crushing chest pain", "heart
-// atack"; not "food poisoning", nor "passion flower" for poison).
-bool namesEmergency(const std::vector<Ranked>& ranked) {
+// The names of emergencies given whole that no other name accounts for more of the part's
+// words than, a word it leaves out not accounted for, or as many and is less misspelt
+// ("crushing chest pain", "heart atack", "anaphylactic shock"; not "food poisoning", nor
+// "passion flower" for poison).
+std::vector<const Ranked*> emergenciesNamed(const std::vector<Ranked>& ranked) {
     std::pair nearest{far, far};
     for (const Ranked& r : ranked)
         if (r.name->kind != NameKind::Emergency)
-            nearest = std::min(nearest, std::pair{r.key.unknown, r.key.misspelt});
-    return std::any_of(ranked.begin(), ranked.end(), [&](const Ranked& r) {
-        return r.name->kind == NameKind::Emergency && !r.key.partial &&
-               std::pair{r.key.unknown, r.key.misspelt} <= nearest;
-    });
+            nearest = std::min(nearest, std::pair{r.key.unknown + r.key.leftOut, r.key.misspelt});
+    std::vector<const Ranked*> named;
+    for (const Ranked& r : ranked)
+        if (r.name->kind == NameKind::Emergency && !r.key.partial &&
+            std::pair{r.key.unknown, r.key.misspelt} <= nearest)
+            named.push_back(&r);
+    return named;
+}
+
+// The everyday name of a part of the body the part holds that makes an emergency everyday
+// (everydayPlaces); empty when it holds none for this one.
+std::string_view everydayOf(const PartWords& part, const Ranked& emergency) {
+    const Emergency kind =
+        emergencyNames[static_cast<std::size_t>(emergency.name->index)].emergency;
+    for (const EverydayPlace& row : everydayPlaces) {
+        if (row.emergency != kind) continue;
+        const Word place = makeWord({}, std::string(row.place));
+        for (const Word& word : part.words)
+            if (compareWords(word, place, true).cost == 0) return row.everyday;
+    }
+    return {};
+}
+
+// The everyday name every emergency named is, narrowed to a part of the body that makes it
+// everyday; empty when one is not.
+std::string_view everydayOf(const PartWords& part, const std::vector<const Ranked*>& named) {
+    std::string_view everyday = everydayOf(part, *named.front());
+    for (const Ranked* r : named)
+        if (everydayOf(part, *r) != everyday) return {};
+    return everyday;
 }
 
 // The names as good as the best: the same key.
@@ -197,9 +230,24 @@ Matches foundIn(const PartWords& part, std::string_view typed,
     return matches;
 }
 
+// The part answered as the everyday name an emergency narrowed to a part of the body is, by a
+// guess; nothing where the finder has no such name.
+Matches everydayName(std::string_view typed, std::string_view everyday, FinderNames& names) {
+    for (const Name& name : names.names())
+        if (name.kind == NameKind::Page && name.written == everyday) {
+            Matches matches;
+            matches.numbers = name.numbers;
+            matches.guesses.push_back({typed, &name, name.numbers, {}, {}});
+            return matches;
+        }
+    return missed(Miss::Name, typed);
+}
+
 Matches matchWords(const PartWords& part, std::string_view typed, FinderNames& names) {
     std::vector<Ranked> ranked = rankNames(part, names.names());
-    if (namesEmergency(ranked)) {
+    if (const std::vector<const Ranked*> named = emergenciesNamed(ranked); !named.empty()) {
+        const std::string_view everyday = everydayOf(part, named);
+        if (!everyday.empty()) return everydayName(typed, everyday, names);
         Matches matches;
         matches.emergency = true;
         return matches;
