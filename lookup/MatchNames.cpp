@@ -99,11 +99,15 @@ int slipDistance(std::string_view typed, std::string_view named, std::size_t len
 }
 
 // A slip of the word as typed, or of a form of it: "caughing" is a slip of the "coughing"
-// that "coughs" makes.
+// that "coughs" makes, "rasberries" of raspberry.
 int slipDistance(const Word& typed, const Word& named) {
     if (named.text.size() < shortestSlipped) return far;
     const std::size_t length = typed.text.size();
     int distance = slipDistance(typed.text, named.text, length);
+    // A stem of the same letters as a slip's is still a slip ("diabeties").
+    if (named.stem.size() >= shortestSlipped)
+        distance = std::min(distance,
+                            std::max(1, slipDistance(typed.stem, named.stem, typed.stem.size())));
     // A stem of three letters is too short to tell ("cofing" is not "colitis").
     for (std::string_view ending : {"ing", "ed"})
         if (typed.text.ends_with(ending) && !named.text.ends_with(ending) &&
@@ -166,11 +170,22 @@ const std::vector<std::string>& vocabulary() {
     return words;
 }
 
-// Their stems.
-const std::vector<std::string>& vocabularyStems() {
+// The stems of the names of one word, words in brackets aside ("sneezing", "nausea" of
+// "Nausea (Morning Sickness)"), sorted: a word in one of their forms is a thing of its own.
+const std::vector<std::string>& oneWordStems() {
     static const std::vector<std::string> stems = [] {
         std::vector<std::string> all;
-        for (const std::string& word : vocabulary()) all.push_back(wordStem(word));
+        const auto add = [&](std::string_view name) {
+            const std::vector<Word> words = wordsOf(name.substr(0, name.find('(')));
+            if (words.size() == 1) all.push_back(words.front().stem);
+        };
+        for (const Finder* finder : finders()) {
+            for (const NamedEntry& entry : finder->entries())
+                for (std::string_view name : entry.names) add(name);
+            for (const OtherName& other : finder->otherNames) add(other.name);
+            for (const NoPageName& other : finder->noPageNames) add(other.name);
+        }
+        for (const EmergencyName& emergency : emergencyNames) add(emergency.words);
         return sortedOnce(std::move(all));
     }();
     return stems;
@@ -199,9 +214,7 @@ std::vector<Word> wordsOf(std::string_view text) {
     return words;
 }
 
-bool isNamesWord(const Word& word) {
-    return holds(vocabulary(), word.text) || holds(vocabularyStems(), word.stem);
-}
+bool isThingWord(const Word& word) { return holds(oneWordStems(), word.stem); }
 
 bool isKnownWord(const Word& word) {
     const std::string_view text = word.text, stem = word.stem;

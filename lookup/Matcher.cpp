@@ -201,12 +201,14 @@ std::vector<const Ranked*> tierOf(const std::vector<Ranked>& ranked) {
 }
 
 // True when the best names, leaving nothing unaccounted for, give no answer: a name given in
-// part with words left out; a misspelling of a name given in part, or as near as another thing;
-// a guess no clearer than a name without a page.
+// part with words left out, unless it lacks only words for what is felt; a misspelling of a
+// name given in part, or as near as another thing; a guess no clearer than a name without a
+// page.
 bool noAnswer(const std::vector<Ranked>& ranked, const std::vector<const Ranked*>& tier) {
     const Ranked& best = ranked.front();
     const bool misspelt = best.key.misspelt > 0;
-    if (best.key.partial && (misspelt || best.key.leftOut > 0)) return true;
+    if (best.key.partial && (misspelt || (best.key.leftOut > 0 && !best.lacksOnlyFelt)))
+        return true;
     if (misspelt && !isOneThing(tier)) return true;
     return (misspelt || best.key.leftOut > 0) && noPageAsNear(ranked, best);
 }
@@ -318,9 +320,37 @@ void add(Matches& into, Matches part) {
 
 }  // namespace
 
+// True when a part of places alone ("chest" of "pain in my arm and chest") names an emergency
+// with a word for what is felt that a part beside it says.
+bool sharesEmergency(const std::vector<std::string_view>& parts, std::size_t at,
+                     FinderNames& names) {
+    const std::vector<Word> words = wordsOf(parts[at]);
+    const bool places = std::all_of(words.begin(), words.end(), [](const Word& w) {
+        return isPlaceWord(w.text, w.stem) || isAskingWord(w.text, w.stem) || isTyingWord(w.text);
+    });
+    if (words.empty() || !places) return false;
+    for (std::size_t beside : {at - 1, at + 1}) {
+        if (beside >= parts.size()) continue;  // at - 1 wraps round from the first
+        for (const Word& felt : wordsOf(parts[beside])) {
+            if (!isConditionWord(felt.text, felt.stem)) continue;
+            std::vector<Word> withFelt = words;
+            withFelt.push_back(felt);
+            const PartWords part = partWords(std::move(withFelt));
+            const std::vector<Ranked> ranked = rankNames(part, names.names());
+            const std::vector<const Ranked*> named = emergenciesNamed(ranked);
+            if (!named.empty() && everydayOf(part, named).empty()) return true;
+        }
+    }
+    return false;
+}
+
 Matches matchQuery(std::string_view query, FinderNames& names) {
     Matches matches;
-    for (std::string_view typed : queryParts(query)) add(matches, matchPart(typed, names));
+    const std::vector<std::string_view> parts = queryParts(query);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        add(matches, matchPart(parts[i], names));
+        matches.emergency = matches.emergency || sharesEmergency(parts, i, names);
+    }
     if (matches.emergency) {
         Matches emergency;
         emergency.emergency = true;

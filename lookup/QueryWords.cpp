@@ -55,7 +55,9 @@ constexpr std::string_view modifiers[] = {
     "too", "quite", "rather", "bad", "severe", "mild", "slight", "terrible", "awful", "horrible", "nasty", "really",
     "very", "extreme", "constant", "persistent", "chronic", "acute", "recurring", "frequent",
     "occasional", "sudden", "little", "minor", "serious", "sharp", "dull", "throbbing",
-    "pounding", "splitting", "stabbing", "heavy", "irregular", "lingering",
+    "pounding", "splitting", "stabbing", "heavy", "irregular", "lingering", "morbid",
+    // which part
+    "lower", "upper", "left", "right",
     // how long and when
     "night", "nightly", "morning", "evening", "daily", "day", "week", "month", "year", "long",
     "lasting", "always", "often", "every", "again",
@@ -175,6 +177,8 @@ bool isUnitWord(std::string_view word, std::string_view stem) {
 }
 
 std::uint32_t oppositeSides(std::string_view word) {
+    // "Lower" may be the verb, which brings down what is high: on neither side.
+    if (word.starts_with("lower")) return 0;
     std::uint32_t sides = 0;
     for (std::size_t i = 0; i < std::size(opposites); ++i) {
         const auto& [one, other] = opposites[i];

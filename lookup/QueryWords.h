@@ -48,7 +48,8 @@ bool isPlaceWord(std::string_view word, std::string_view stem);
 bool isUnitWord(std::string_view word, std::string_view stem);
 
 // Which sides of the pairs of opposite meaning a word, or its beginning, stands on: "high"
-// and "low", "hyper" and "hypo" ("hyperglycemia", "hypoglycemia"), "over" and "under". Two
+// and "low", "hyper" and "hypo" ("hyperglycemia", "hypoglycemia"), "over" and "under"; not
+// "lower", which may bring down what is high. Two
 // words mean the opposite of each other when areOpposites of their sides.
 std::uint32_t oppositeSides(std::string_view word);
 bool areOpposites(std::uint32_t a, std::uint32_t b);

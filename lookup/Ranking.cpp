@@ -34,13 +34,13 @@ bool isMeasure(const std::vector<Word>& words, std::size_t i) {
 }
 
 // An adjective before a word that names a thing ("bronchial asthma", "urinary incontinence");
-// not before one of asking or of a part ("digestive problems"), nor before what is felt,
-// which it says the place or cause of ("rheumatic pains").
+// not before one of asking or of a part ("digestive problems"), nor before what is felt or
+// where, which it says the cause of ("rheumatic pains", "nauseous headache").
 bool isQualifier(const std::vector<Word>& words, std::size_t i) {
     if (i + 1 >= words.size() || !isAdjective(words[i].text)) return false;
     const std::string_view text = words[i + 1].text, stem = words[i + 1].stem;
     return !isAskingWord(text, stem) && !isTyingWord(text) && !isPartWord(text, stem) &&
-           !isConditionWord(text, stem);
+           !isConditionWord(text, stem) && !isPlaceWord(text, stem);
 }
 
 // The best match of each of the name's words among the part's words, alone or two run
@@ -114,7 +114,24 @@ std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
 // are dropped.
 struct Coverage {
     std::size_t needed = 0, matched = 0, bracketed = 0;
+    bool lacksOnlyFelt = false;
 };
+
+// True when the words of the name that the matches lack are all words for what is felt, and
+// one they give names a thing, not a part of the body ("throat" of Sore Throat; not "head" of
+// Headache).
+bool lacksOnlyFelt(const Name& name, const std::vector<NameWordMatch>& matches) {
+    bool naming = false;
+    for (std::size_t j = 0; j < matches.size(); ++j) {
+        if (!name.needed[j]) continue;
+        const Word& word = name.words[j];
+        if (matches[j].match.found())
+            naming = naming || !isPlaceWord(word.text, word.stem);
+        else if (!isConditionWord(word.text, word.stem))
+            return false;
+    }
+    return naming;
+}
 
 Coverage coverageOf(const Name& name, std::vector<NameWordMatch>& matches) {
     Coverage coverage;
@@ -136,6 +153,7 @@ Coverage coverageOf(const Name& name, std::vector<NameWordMatch>& matches) {
             if (matches[j].match.found() && name.needed[j]) --coverage.matched;
             matches[j] = {};
         }
+    coverage.lacksOnlyFelt = lacksOnlyFelt(name, matches);
     return coverage;
 }
 
@@ -148,10 +166,14 @@ bool namesPlace(const Name& name) {
 }
 
 // True when the part of the body at i says where the name the ranked words give is: just
-// before them ("head cold"; not the head of "headache sneezing"), tied on after them ("spots
-// on my face"), or after an adjective of the name's ("arthritic knees"), not after its plain
-// word ("cold toes" are not a cold).
+// before them ("head cold"), tied on after them ("spots on my face"), or after an adjective
+// of the name's ("arthritic knees"); not after its plain word ("cold toes" are not a cold),
+// nor with what is felt there ("nauseous headache" is two things).
 bool placeOf(const PartWords& part, const Ranked& ranked, std::size_t i) {
+    // A place with what is felt there is a thing of its own ("head ache", "back pain").
+    if (i + 1 < part.words.size() && !ranked.used[i + 1] &&
+        isConditionWord(part.words[i + 1].text, part.words[i + 1].stem))
+        return false;
     if (part.roles[i].tied) return true;
     if (i < ranked.first) {
         std::size_t next = i + 1;
@@ -208,7 +230,8 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
     const bool partial = coverage.matched < coverage.needed || coverage.matched == 0;
     if (coverage.matched + coverage.bracketed == 0 || (partial && !name.byItsWords))
         return rankSqueezed(part, name);
-    const Ranked ranked = keyed(part, name, matches, partial);
+    Ranked ranked = keyed(part, name, matches, partial);
+    ranked.lacksOnlyFelt = partial && coverage.lacksOnlyFelt;
     if (std::optional<Ranked> squeezed = rankSqueezed(part, name);
         squeezed && squeezed->key < ranked.key)
         return squeezed;
@@ -229,7 +252,7 @@ PartWords partWords(std::vector<Word> words) {
         const bool asking = isAskingWord(text, stem);
         role.free = asking || isTyingWord(text) || isPartWord(text, stem);
         role.leftOut = isModifier(text, stem) || isConditionWord(text, stem) ||
-                       (isDescribingWord(text) && !isNamesWord(word)) || isMeasure(part.words, i) ||
+                       (isDescribingWord(text) && !isThingWord(word)) || isMeasure(part.words, i) ||
                        isQualifier(part.words, i);
         role.place = isPlaceWord(text, stem);
         role.tied = tying;

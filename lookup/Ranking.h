@@ -37,6 +37,9 @@ struct Ranked {
     WordFlags used;         // for each word of the part: the name accounts for it
     WordFlags leftOut;      // for each word of the part: a guess leaves it out
     std::size_t first = 0;  // the first word of the part it accounts for
+    // Given in part, it lacks only words for what is felt, and has a word that names a thing
+    // ("scratchy throat" is Sore Throat's): a guess may leave words out beside it.
+    bool lacksOnlyFelt = false;
 };
 
 // The part's words as the ranking compares them, and what each is when a name leaves it out.

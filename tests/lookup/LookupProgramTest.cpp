@@ -322,6 +322,9 @@ const std::vector<Query> queries = {
     {{"ailment", "kidny"}, {"KIDNEYS:"}, "thymewise: guessing that \"kidny\" means Kidneys"},
     {{"ailment", "kidnies"}, {"KIDNEYS:"}, "thymewise: guessing that \"kidnies\" means Kidneys"},
     {{"herb", "parsly"}, {"PARSLEY"}, "thymewise: guessing that \"parsly\" means Parsley"},
+    {{"herb", "rasberries"},
+     {"RASPBERRY"},
+     "thymewise: guessing that \"rasberries\" means Raspberry"},
     // everyday and medical names of the ailments
     {{"ailment", "migraine"}, {"HEADACHE:"}, ""},
     {{"ailment", "runny nose"}, {"COLDS:", "NASAL PASSAGES:"}, ""},
@@ -455,6 +458,7 @@ const std::vector<Query> queries = {
     {{"ailment", "heart pain and a cough"}, {}, emergency},
     {{"ailment", "anaphylactic shock"}, {}, emergency},  // not "sick", leaving its word out
     {{"ailment", "i can't breathe"}, {}, emergency},
+    {{"ailment", "pain in my arm and chest"}, {}, emergency},  // the chest's pain
     // narrowed to the nose, breathing is a blocked nose's
     {{"ailment", "can't breathe through my nose"},
      {"NASAL PASSAGES:", "SINUS:"},
@@ -556,6 +560,27 @@ const std::vector<Query> queries = {
      {"RHEUMATISM:"},
      "thymewise: guessing that \"rheumatic pains\" means Rheumatism, leaving out \"pains\""},
     {{"ailment", "rheumatic fever"}, {}, "thymewise: rheumatic fever has no page here"},
+    {{"ailment", "nauseous headache"}, {"HEADACHE:", "NAUSEA (Morning Sickness):"}, ""},
+    // a word shaped as one that describes is left out unless it is a name of its own; a name
+    // given in part that lacks only what is felt may be guessed beside it, not one given only
+    // by a part of the body
+    {{"ailment", "blocked sinuses"},
+     {"SINUS:"},
+     "thymewise: guessing that \"blocked sinuses\" means Sinus, leaving out \"blocked\""},
+    {{"ailment", "scratchy throat"},
+     {"SORE THROAT:"},
+     "thymewise: guessing that \"scratchy throat\" means Sore Throat, leaving out "
+     "\"scratchy\""},
+    {{"ailment", "itchy ear"}, {}, "thymewise: no ailment is named \"itchy ear\""},
+    // which part, and "lower" that may bring down what is high
+    {{"ailment", "lower back pain"},
+     {"PAIN:"},
+     "thymewise: guessing that \"lower back pain\" means back pain: Pain, leaving out "
+     "\"lower\""},
+    {{"ailment", "lower blood pressure"},
+     {},
+     "thymewise: no ailment is named \"lower blood pressure\"; nearest: H/Blood Press, "
+     "L/Blood Press, Blood Purifier"},
     {{"ailment", "type 2 diabetes"}, {"DIABETES:"}, ""},
     {{"ailment", "type", "2", "diabetes"}, {"DIABETES:"}, ""},
     {{"ailment", "24 hour flu"}, {"DIARRHEA:", "NAUSEA (Morning Sickness):"}, ""},
