@@ -214,9 +214,35 @@ bool noAnswer(const std::vector<Ranked>& ranked, const std::vector<const Ranked*
 }
 
 // The entries and things of the best names, a guess where they are misspelt or leave out words.
+// Of several entries a guess gives, those whose own names hold a word it leaves out, that
+// word no longer left out ("mentally tired" is Fatigue (Mental), not Energy); all of them
+// where no word does.
+void narrowByLeftOut(const PartWords& part, Ranked& best, std::vector<int>& numbers,
+                     const std::vector<Name>& names) {
+    if (numbers.size() < 2) return;
+    std::vector<int> named;
+    WordFlags naming(part.words.size(), false);
+    for (const Name& name : names) {
+        if (!name.byItsWords || name.kind != NameKind::Page) continue;
+        if (std::find(numbers.begin(), numbers.end(), name.numbers.front()) == numbers.end())
+            continue;
+        for (std::size_t i = 0; i < part.words.size(); ++i)
+            for (const Word& word : name.words)
+                if (best.leftOut[i] && compareWords(part.words[i], word, true).cost == 0) {
+                    addNumbers(named, name.numbers);
+                    naming[i] = true;
+                }
+    }
+    if (named.empty() || named.size() == numbers.size()) return;
+    std::sort(named.begin(), named.end());
+    numbers = std::move(named);
+    for (std::size_t i = 0; i < naming.size(); ++i)
+        if (naming[i]) best.leftOut[i] = false, best.used[i] = true;
+}
+
 Matches foundIn(const PartWords& part, std::string_view typed,
-                const std::vector<const Ranked*>& tier) {
-    const Ranked& best = *tier.front();
+                const std::vector<const Ranked*>& tier, const std::vector<Name>& names) {
+    Ranked best = *tier.front();
     Matches matches;
     matches.partial = best.key.partial;
     for (const Ranked* r : tier) {
@@ -226,6 +252,7 @@ Matches foundIn(const PartWords& part, std::string_view typed,
             addNumbers(matches.numbers, r->name->numbers);
     }
     std::sort(matches.numbers.begin(), matches.numbers.end());
+    if (best.key.leftOut > 0) narrowByLeftOut(part, best, matches.numbers, names);
     if (best.key.misspelt > 0 || best.key.leftOut > 0)
         matches.guesses.push_back({typed, isOneThing(tier) ? best.name : nullptr, matches.numbers,
                                    matches.things, leftOutRuns(part, best)});
@@ -263,7 +290,7 @@ Matches matchWords(const PartWords& part, std::string_view typed, FinderNames& n
         return missed(Miss::NoPage, typed, best.name->numbers, best.name);
     if (hasKind(tier, NameKind::NoPage) || noAnswer(ranked, tier))
         return nothingNear(part, typed, names);
-    return foundIn(part, typed, tier);
+    return foundIn(part, typed, tier, names.names());
 }
 
 Matches matchPart(std::string_view typed, FinderNames& names) {

@@ -143,7 +143,14 @@ bool oneLetterApart(std::string_view a, std::string_view b) {
 
 bool sharesStemBySlip(std::string_view typed, std::string_view named) {
     const std::string typedStem = formStem(typed);
-    if (typedStem != formStem(named) && oneLetterApart(typed, wordStem(typed))) return true;
+    const bool sameForms = typedStem == formStem(named);
+    if (!sameForms && oneLetterApart(typed, wordStem(typed))) return true;
+    // A closing "e" dropped from one and a "y" from the other: "kidnee" is not "kidney".
+    const std::size_t cut = typedStem.size();
+    if (sameForms && typed.size() > cut && named.size() > cut) {
+        const char a = typed[cut], b = named[cut];
+        if (a != b && (a == 'e' || a == 'y') && (b == 'e' || b == 'y')) return true;
+    }
     return oneLetterApart(typed, named);
 }
 

@@ -321,6 +321,7 @@ const std::vector<Query> queries = {
     // but not a misspelling that its ending makes look like one: a slip, with its line
     {{"ailment", "kidny"}, {"KIDNEYS:"}, "thymewise: guessing that \"kidny\" means Kidneys"},
     {{"ailment", "kidnies"}, {"KIDNEYS:"}, "thymewise: guessing that \"kidnies\" means Kidneys"},
+    {{"ailment", "kidnee"}, {"KIDNEYS:"}, "thymewise: guessing that \"kidnee\" means Kidneys"},
     {{"herb", "parsly"}, {"PARSLEY"}, "thymewise: guessing that \"parsly\" means Parsley"},
     {{"herb", "rasberries"},
      {"RASPBERRY"},
@@ -561,6 +562,10 @@ const std::vector<Query> queries = {
      "thymewise: guessing that \"rheumatic pains\" means Rheumatism, leaving out \"pains\""},
     {{"ailment", "rheumatic fever"}, {}, "thymewise: rheumatic fever has no page here"},
     {{"ailment", "nauseous headache"}, {"HEADACHE:", "NAUSEA (Morning Sickness):"}, ""},
+    // a word left out that one of the entries' own names holds says which of them
+    {{"ailment", "mentally tired"},
+     {"FATIGUE (Mental):"},
+     "thymewise: guessing that \"mentally tired\" means tired: Fatigue (Mental)"},
     // a word shaped as one that describes is left out unless it is a name of its own; a name
     // given in part that lacks only what is felt may be guessed beside it, not one given only
     // by a part of the body
