@@ -149,35 +149,26 @@ std::vector<std::string> sortedOnce(std::vector<std::string> words) {
 }
 
 // Every word that the names of every finder's tables and the emergencies hold, sorted: a
-// query's word spelt as one of them is that word.
-const std::vector<std::string>& vocabulary() {
-    static const std::vector<std::string> words = [] {
-        std::vector<std::string> all;
-        const auto add = [&](std::string_view text) {
-            splitWords(text, [&](std::string_view, std::string letters) {
-                all.push_back(std::move(letters));
-            });
-        };
-        for (const Finder* finder : finders()) {
-            for (const NamedEntry& entry : finder->entries())
-                for (std::string_view name : entry.names) add(name);
-            for (const OtherName& other : finder->otherNames) add(other.name);
-            for (const NoPageName& other : finder->noPageNames) add(other.name);
-        }
-        for (const EmergencyName& emergency : emergencyNames) add(emergency.words);
-        return sortedOnce(std::move(all));
-    }();
-    return words;
-}
+// query's word spelt as one of them is that word. And the stems of the names of one word,
+// words in brackets aside ("sneezing", "nausea" of "Nausea (Morning Sickness)"), sorted: a
+// word in one of their forms is a thing of its own.
+struct Vocabulary {
+    std::vector<std::string> words, oneWordStems;
+};
 
-// The stems of the names of one word, words in brackets aside ("sneezing", "nausea" of
-// "Nausea (Morning Sickness)"), sorted: a word in one of their forms is a thing of its own.
-const std::vector<std::string>& oneWordStems() {
-    static const std::vector<std::string> stems = [] {
-        std::vector<std::string> all;
-        const auto add = [&](std::string_view name) {
-            const std::vector<Word> words = wordsOf(name.substr(0, name.find('(')));
-            if (words.size() == 1) all.push_back(words.front().stem);
+const Vocabulary& vocabulary() {
+    static const Vocabulary vocabulary = [] {
+        Vocabulary all;
+        const auto add = [&](std::string_view text) {
+            const std::size_t bracket = text.find('(');
+            std::size_t count = 0;
+            std::string only;
+            splitWords(text, [&](std::string_view typed, std::string letters) {
+                if (static_cast<std::size_t>(typed.data() - text.data()) < bracket)
+                    ++count, only = letters;
+                all.words.push_back(std::move(letters));
+            });
+            if (count == 1) all.oneWordStems.push_back(wordStem(only));
         };
         for (const Finder* finder : finders()) {
             for (const NamedEntry& entry : finder->entries())
@@ -186,9 +177,10 @@ const std::vector<std::string>& oneWordStems() {
             for (const NoPageName& other : finder->noPageNames) add(other.name);
         }
         for (const EmergencyName& emergency : emergencyNames) add(emergency.words);
-        return sortedOnce(std::move(all));
+        return Vocabulary{sortedOnce(std::move(all.words)),
+                          sortedOnce(std::move(all.oneWordStems))};
     }();
-    return stems;
+    return vocabulary;
 }
 
 bool holds(const std::vector<std::string>& words, std::string_view word) {
@@ -214,11 +206,11 @@ std::vector<Word> wordsOf(std::string_view text) {
     return words;
 }
 
-bool isThingWord(const Word& word) { return holds(oneWordStems(), word.stem); }
+bool isThingWord(const Word& word) { return holds(vocabulary().oneWordStems, word.stem); }
 
 bool isKnownWord(const Word& word) {
     const std::string_view text = word.text, stem = word.stem;
-    return holds(vocabulary(), text) || isAskingWord(text, stem) || isTyingWord(text) ||
+    return holds(vocabulary().words, text) || isAskingWord(text, stem) || isTyingWord(text) ||
            isPartWord(text, stem) || isModifier(text, stem) || isConditionWord(text, stem) ||
            isPlaceWord(text, stem) || isUnitWord(text, stem);
 }

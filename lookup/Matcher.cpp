@@ -169,11 +169,15 @@ std::vector<const Ranked*> emergenciesNamed(const std::vector<Ranked>& ranked) {
     return named;
 }
 
-// The everyday name of a part of the body the part holds that makes an emergency everyday
-// (everydayPlaces); empty when it holds none for this one.
-std::string_view everydayOf(const PartWords& part, const Ranked& emergency) {
-    const Emergency kind =
-        emergencyNames[static_cast<std::size_t>(emergency.name->index)].emergency;
+// The everyday name the emergencies named are, all of one kind, narrowed to a part of the
+// body the part holds that makes that kind everyday (everydayPlaces); empty when they are not.
+std::string_view everydayOf(const PartWords& part, const std::vector<const Ranked*>& named) {
+    const auto kindOf = [](const Ranked* r) {
+        return emergencyNames[static_cast<std::size_t>(r->name->index)].emergency;
+    };
+    const Emergency kind = kindOf(named.front());
+    for (const Ranked* r : named)
+        if (kindOf(r) != kind) return {};
     for (const EverydayPlace& row : everydayPlaces) {
         if (row.emergency != kind) continue;
         const Word place = makeWord({}, std::string(row.place));
@@ -181,15 +185,6 @@ std::string_view everydayOf(const PartWords& part, const Ranked& emergency) {
             if (compareWords(word, place, true).cost == 0) return row.everyday;
     }
     return {};
-}
-
-// The everyday name every emergency named is, narrowed to a part of the body that makes it
-// everyday; empty when one is not.
-std::string_view everydayOf(const PartWords& part, const std::vector<const Ranked*>& named) {
-    std::string_view everyday = everydayOf(part, *named.front());
-    for (const Ranked* r : named)
-        if (everydayOf(part, *r) != everyday) return {};
-    return everyday;
 }
 
 // The names as good as the best: the same key.
@@ -352,21 +347,15 @@ void add(Matches& into, Matches part) {
 bool sharesEmergency(const std::vector<std::string_view>& parts, std::size_t at,
                      FinderNames& names) {
     const std::vector<Word> words = wordsOf(parts[at]);
-    const bool places = std::all_of(words.begin(), words.end(), [](const Word& w) {
-        return isPlaceWord(w.text, w.stem) || isAskingWord(w.text, w.stem) || isTyingWord(w.text);
-    });
-    if (words.empty() || !places) return false;
+    for (const Word& w : words)
+        if (!isPlaceWord(w.text, w.stem) && !isAskingWord(w.text, w.stem) && !isTyingWord(w.text))
+            return false;
     for (std::size_t beside : {at - 1, at + 1}) {
-        if (beside >= parts.size()) continue;  // at - 1 wraps round from the first
-        for (const Word& felt : wordsOf(parts[beside])) {
-            if (!isConditionWord(felt.text, felt.stem)) continue;
-            std::vector<Word> withFelt = words;
-            withFelt.push_back(felt);
-            const PartWords part = partWords(std::move(withFelt));
-            const std::vector<Ranked> ranked = rankNames(part, names.names());
-            const std::vector<const Ranked*> named = emergenciesNamed(ranked);
-            if (!named.empty() && everydayOf(part, named).empty()) return true;
-        }
+        if (words.empty() || beside >= parts.size()) continue;  // at - 1 wraps round from 0
+        for (const Word& felt : wordsOf(parts[beside]))
+            if (isConditionWord(felt.text, felt.stem) &&
+                matchPart(std::string(parts[at]) + " " + felt.text, names).emergency)
+                return true;
     }
     return false;
 }

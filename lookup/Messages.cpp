@@ -64,15 +64,25 @@ std::string guessNote(const std::vector<NamedEntry>& entries, const QueryAnswer:
 // as its guess ("guessing that "kamomile" means the herb Chamomile, not an ailment").
 std::string otherFinderNote(const Finder& finder, const QueryAnswer::Miss& miss,
                             const Quoting& quote) {
-    const std::string other(miss.otherFinder->word);
-    const std::string try_ =
-        ": try thymewise " + other + " " + safeText(miss.typed, safeTextLength, quote.utf8);
-    const std::string notThis = ", not " + withArticle(finder.word);
-    if (!miss.otherGuess) return quote(miss.typed) + " is " + withArticle(other) + notThis + try_;
-    const QueryAnswer::Guess& guess = *miss.otherGuess;
-    const bool several = guess.numbers.size() + guess.unpaged.size() > 1;
-    return "guessing that " + quote(miss.typed) + " means the " + other + (several ? "s " : " ") +
-           given(miss.otherFinder->entries(), guess) + notThis + try_;
+    const std::string_view other = miss.otherFinder->word;
+    std::string note;
+    if (miss.otherGuess) {
+        const QueryAnswer::Guess& guess = *miss.otherGuess;
+        note.append("guessing that ")
+            .append(quote(miss.typed))
+            .append(" means the ")
+            .append(other)
+            .append(guess.numbers.size() + guess.unpaged.size() > 1 ? "s " : " ")
+            .append(given(miss.otherFinder->entries(), guess));
+    } else {
+        note.append(quote(miss.typed)).append(" is ").append(withArticle(other));
+    }
+    return note.append(", not ")
+        .append(withArticle(finder.word))
+        .append(": try thymewise ")
+        .append(other)
+        .append(" ")
+        .append(safeText(miss.typed, safeTextLength, quote.utf8));
 }
 
 std::string missNote(const Finder& finder, const std::vector<NamedEntry>& entries,
