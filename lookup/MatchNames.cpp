@@ -237,12 +237,11 @@ Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers,
 
 namespace {
 
-// True when a mention is only of a part, the plant it is of named before it ("Barberry Bark or
+// True when a mention is only a part, the plant it is of named before it ("Barberry Bark or
 // Root"): it names no thing of its own.
 bool namesOnlyAPart(std::string_view name) {
-    const std::vector<Word> words = wordsOf(name);
-    return std::all_of(words.begin(), words.end(),
-                       [](const Word& word) { return isPartWord(word.text, word.stem); });
+    const std::string word = foldName(name);
+    return isPartWord(word, wordStem(word));
 }
 
 }  // namespace

@@ -346,6 +346,7 @@ void add(Matches& into, Matches part) {
 // with a word for what is felt that a part beside it says.
 bool sharesEmergency(const std::vector<std::string_view>& parts, std::size_t at,
                      FinderNames& names) {
+    if (parts.size() < 2) return false;
     const std::vector<Word> words = wordsOf(parts[at]);
     for (const Word& w : words)
         if (!isPlaceWord(w.text, w.stem) && !isAskingWord(w.text, w.stem) && !isTyingWord(w.text))

@@ -153,7 +153,7 @@ Coverage coverageOf(const Name& name, std::vector<NameWordMatch>& matches) {
             if (matches[j].match.found() && name.needed[j]) --coverage.matched;
             matches[j] = {};
         }
-    coverage.lacksOnlyFelt = lacksOnlyFelt(name, matches);
+    coverage.lacksOnlyFelt = coverage.matched > 0 && lacksOnlyFelt(name, matches);
     return coverage;
 }
 
