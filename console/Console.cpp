@@ -24,6 +24,12 @@ void Console::showAddress(std::vector<std::string> address) {
     ++controls_.changes;
 }
 
+void Console::showNotes(std::vector<std::string> notes) {
+    if (notes == controls_.notes) return;
+    controls_.notes = std::move(notes);
+    ++controls_.changes;
+}
+
 void Console::locate(int row, int column) { display_.locate(row, column); }
 
 void Console::printText(std::string_view text) { display_.write(text); }

@@ -34,6 +34,8 @@ public:
     void offerKeys(std::vector<KeyOffer> keys);
     // The address of the screen shown, after those of the screens above it; empty for none.
     void showAddress(std::vector<std::string> address);
+    // Notes to read beside the screen, UTF-8, until others are shown; empty for none.
+    void showNotes(std::vector<std::string> notes);
     // The address the user opened and the program has not gone to yet, if any.
     std::optional<std::string> takeOpenedAddress() { return terminal_.takeAddress(); }
 

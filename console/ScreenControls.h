@@ -65,6 +65,9 @@ struct ScreenControls {
     // The address of the screen shown, after those of the screens above it (the menu, then
     // a list, then its page); empty for a screen that has none.
     std::vector<std::string> address;
+    // What the program says of the screen shown, to read beside it, a line each, UTF-8: what
+    // a search found and did not. Empty for most screens.
+    std::vector<std::string> notes;
     // Counts the changes to the above, so that a terminal can tell whether it has shown them.
     std::uint64_t changes = 0;
 };

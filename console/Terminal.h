@@ -42,7 +42,9 @@ struct Frame {
 //     recorded with a TerminalOwner, and destroying it, or a crash, gives the terminal back
 //     (the crash restore is the backend's own: only it knows what its platform must undo);
 //     with `static std::optional<int> outputColumns()`, the width of standard output when
-//     it is such a terminal, for text printed without taking the terminal over;
+//     it is such a terminal, for text printed without taking the terminal over, and
+//     `static constexpr bool hasCommandLine`, whether the program can be given arguments
+//     there (the look-up from the shell is left out where it cannot);
 //   - PlatformTerminal.h, naming that class PlatformTerminal for the program's entry;
 //   - a CMakeLists.txt that builds the library console_terminal, its folder the library's
 //     include folder (so that the entry's "PlatformTerminal.h" is this backend's);

@@ -7,6 +7,7 @@ namespace thymewise {
 namespace {
 
 constexpr std::string_view menuAddress = "menu";
+constexpr std::string_view searchAddress = "search/";
 
 const Finder* finderOf(ScreenId listScreen) {
     for (const Finder* finder : finders())
@@ -30,6 +31,8 @@ int entryNumber(const Finder& finder, std::string_view digits) {
 
 std::vector<std::string> addressTrail(Place place) {
     if (place.screen == ScreenId::MainMenu) return {std::string(menuAddress)};
+    if (place.screen == ScreenId::Search)
+        return {std::string(menuAddress), std::string(searchAddress) + place.query};
     const Finder* finder = finderOf(place.screen);
     if (!finder) return {};
     std::vector<std::string> trail = {std::string(menuAddress), listAddress(*finder)};
@@ -40,6 +43,8 @@ std::vector<std::string> addressTrail(Place place) {
 
 std::optional<Place> placeAt(std::string_view address) {
     if (address == menuAddress) return Place{ScreenId::MainMenu};
+    if (address.starts_with(searchAddress))
+        return Place{ScreenId::Search, 0, std::string(address.substr(searchAddress.size()))};
     for (const Finder* finder : finders()) {
         if (address == listAddress(*finder)) return Place{finder->listScreen};
         const std::string page = std::string(finder->word) + "/";

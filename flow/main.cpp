@@ -20,6 +20,12 @@ int endBy(int signal) {
     return 128 + signal;
 }
 
+// A message on standard error, after the program's name. Put, not formatted: printf's
+// formatting would be the largest piece of the C library in the web page.
+void say(const char* lead, const char* what) {
+    for (const char* part : {"thymewise: ", lead, what, "\n"}) std::fputs(part, stderr);
+}
+
 int run() {
     thymewise::PlatformTerminal terminal;
     thymewise::Console console(terminal);
@@ -32,26 +38,28 @@ int run() {
 
 int main(int argc, char** argv) {
     // With arguments, a look-up that prints and returns; without, the full-screen program.
-    if (argc > 1)
-        return thymewise::runLookup(argc, argv, thymewise::PlatformTerminal::outputColumns());
+    if constexpr (thymewise::PlatformTerminal::hasCommandLine) {
+        if (argc > 1)
+            return thymewise::runLookup(argc, argv, thymewise::PlatformTerminal::outputColumns());
+    }
     using thymewise::ProgramEnd;
     try {
         return run();
     } catch (const thymewise::StartupError& error) {
-        std::fprintf(stderr, "thymewise: %s\n", error.what());
+        say("", error.what());
         return 1;
     } catch (const ProgramEnd& end) {
         // The terminal is restored by now.
         bool lost = end.reason == ProgramEnd::Reason::TerminalLost;
-        if (lost) std::fprintf(stderr, "thymewise: the terminal went away\n");
+        if (lost) say("", "the terminal went away");
         if (end.signal != 0) return endBy(end.signal);
         return lost ? 1 : 0;
     } catch (const std::exception& fault) {
         // Any other fault: the terminal is restored by now, and the fault named.
-        std::fprintf(stderr, "thymewise: internal error: %s\n", fault.what());
+        say("internal error: ", fault.what());
         return 1;
     } catch (...) {
-        std::fprintf(stderr, "thymewise: internal error of an unknown kind\n");
+        say("internal error of an unknown kind", "");
         return 1;
     }
 }

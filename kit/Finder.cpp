@@ -15,23 +15,11 @@ std::vector<ListItem> finderListItems(const Finder& finder) {
     return items;
 }
 
-// Each item as a place on the screen that types what choosing it by the keyboard would:
-// Esc (which erases any answer begun), its number and Enter.
+// The number pad, and each item as a place on the screen.
 [[gnu::noinline]] void offerItems(Console& console, const ListLayout& layout,
                                   std::span<const ListItem> items, const NumberedList& list) {
     std::vector<KeyOffer> offers(numberPadKeys().begin(), numberPadKeys().end());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const ListPlace& place = list.places[i];
-        const std::string_view label = items[i].label;
-        KeyOffer offer =
-            KeyOffer::place(layout.firstRow + place.line, layout.firstColumn + place.offset,
-                            place.length, label.substr(0, label.find_last_not_of(' ') + 1));
-        offer.add(keys::escape);
-        for (char digit : std::to_string(items[i].number))
-            offer.add(Key::character(static_cast<unsigned char>(digit)));
-        offer.add(keys::enter);
-        offers.push_back(offer);
-    }
+    addItemOffers(offers, layout.firstRow, layout.firstColumn, items, list);
     console.offerKeys(std::move(offers));
 }
 

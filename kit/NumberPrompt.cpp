@@ -1,6 +1,7 @@
 #include "kit/NumberPrompt.h"
 
 #include <cmath>
+#include <string>
 
 namespace thymewise {
 
@@ -34,6 +35,21 @@ std::span<const KeyOffer> numberPadKeys() {
         KeyOffer::button("Enter", keys::enter),
     };
     return pad;
+}
+
+void addItemOffers(std::vector<KeyOffer>& offers, int row, int column,
+                   std::span<const ListItem> items, const NumberedList& list) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ListPlace& place = list.places[i];
+        const std::string_view label = items[i].label;
+        KeyOffer offer = KeyOffer::place(row + place.line, column + place.offset, place.length,
+                                         label.substr(0, label.find_last_not_of(' ') + 1));
+        offer.add(keys::escape);
+        for (char digit : std::to_string(items[i].number))
+            offer.add(Key::character(static_cast<unsigned char>(digit)));
+        offer.add(keys::enter);
+        offers.push_back(offer);
+    }
 }
 
 float promptForNumber(Console& console, int row, int column, std::string_view prompt,

@@ -14,5 +14,5 @@ thymewise_test(console console console_terminal console_windows_keys console_web
 thymewise_test(kit kit)
 thymewise_test(ailments ailments herbs)
 thymewise_test(herbs herbs)
-thymewise_test(flow flow)
+thymewise_test(flow flow lookup)
 thymewise_test(lookup lookup)

@@ -38,6 +38,7 @@ public:
 
     // The width of standard output when it is a terminal.
     static std::optional<int> outputColumns();
+    static constexpr bool hasCommandLine = true;
 
 private:
     std::unique_ptr<CursesScreen> openScreen(Encoding encoding);

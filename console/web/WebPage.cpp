@@ -26,6 +26,8 @@ EM_JS(void, askOnPage, (const char* prompt, const char* typed, int row, int colu
       { thymewisePage.controls.ask(UTF8ToString(prompt), UTF8ToString(typed), row, column); });
 EM_JS(void, addPageAddress, (const char* part, int size),
       { thymewisePage.controls.address(UTF8ToString(part, size)); });
+EM_JS(void, addPageNote, (const char* note, int size),
+      { thymewisePage.controls.note(UTF8ToString(note, size)); });
 EM_ASYNC_JS(void, waitForPageKey, (), { await thymewisePage.keyPressed(); });
 EM_ASYNC_JS(void, pausePage, (), { await thymewisePage.pause(); });
 EM_JS(void, flashPage, (int bells), { thymewisePage.bell(bells); });
@@ -76,6 +78,8 @@ void addAddress(std::string_view part) {
     addPageAddress(part.data(), static_cast<int>(part.size()));
 }
 
+void addNote(std::string_view note) { addPageNote(note.data(), static_cast<int>(note.size())); }
+
 std::optional<PressedKey> takeKey(bool& addressWaits) {
     std::array<char, 64> key{};
     std::array<char, 64> code{};
@@ -92,7 +96,8 @@ std::optional<PressedKey> takeKey(bool& addressWaits) {
 }
 
 std::optional<std::string> takeAddress() {
-    std::array<char, 1024> address{};  // longer ones the page drops
+    // Longer ones the page drops; a search's, of at most 500 characters, fits.
+    std::array<char, 4096> address{};
     if (takePageAddress(address.data(), static_cast<int>(address.size())) < 0) return std::nullopt;
     return std::string(address.data());
 }

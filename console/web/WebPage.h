@@ -26,6 +26,7 @@ void beginControls();
 void offerKey(const KeyOffer& offer);
 void askFor(const std::string& prompt, const std::string& typed, int row, int column);
 void addAddress(std::string_view part);
+void addNote(std::string_view note);
 
 // A key pressed and not taken yet, with the names it came with; or one the screen offered,
 // as it was offered.

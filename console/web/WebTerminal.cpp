@@ -41,6 +41,7 @@ void giveControls(const ScreenControls& controls) {
     if (const std::optional<Answering>& line = controls.answering)
         webPage::askFor(utf8Of(line->prompt), utf8Of(line->typed), line->row, line->column);
     for (const std::string& part : controls.address) webPage::addAddress(part);
+    for (const std::string& note : controls.notes) webPage::addNote(note);
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ public:
     void bell() override { ++bells_; }
     bool suspend() override { return false; }  // Ctrl-Z is a key here
 
-    // A page has no standard output that is a terminal.
+    // A page has no standard output that is a terminal, and no command line: nothing gives
+    // the program arguments.
     static std::optional<int> outputColumns() { return std::nullopt; }
+    static constexpr bool hasCommandLine = false;
 
     // A third of the longest time the page may go without painting: a turn also waits for
     // the next frame, and on a loaded machine its keys may take longer.

@@ -1,7 +1,9 @@
 // The page's side of the web terminal: the grid of text; the keys, from the keyboard, a paste,
 // and the keys and places the program offers to a pointer or a finger; the screen's address;
-// the bell and the end; the screen's words for a screen reader. It runs before the program
-// starts, inside the program's own script, and knows nothing of what the screens mean.
+// the search field, whose query goes to the program as an address; the notes the program
+// gives beside the grid; the bell and the end; the screen's words for a screen reader. It
+// runs before the program starts, inside the program's own script, and knows nothing of what
+// the screens mean.
 var thymewisePage = (function () {
   'use strict';
   var rows = 25;
@@ -276,7 +278,7 @@ var thymewisePage = (function () {
     return event.pointerType ? event.pointerType !== 'mouse' : touch();
   }
   byId('view').addEventListener('click', function (event) {
-    if (event.target.closest('button, a, input')) return;
+    if (event.target.closest('button, a, input, #search')) return;
     var onGrid = screen.contains(event.target);
     var cell = cellOf(event);
     var place = onGrid ? placeAt(cell.row, cell.column) : null;
@@ -313,20 +315,25 @@ var thymewisePage = (function () {
   };
   var mark = { thymewise: 1 };
   var marked = function () { return !!(history.state && history.state.thymewise); };
-  var addressOf = function (part) { return '#' + encodeURI(part); };
+  var addressOf = function (part) { return '#' + encodeURI(part).replace(/#/g, '%23'); };
   if (here()) opened.push(here());
+  function open(address) {
+    opened.push(address);
+    wake();
+  }
   window.addEventListener('hashchange', function () {
     if (ended()) {
       location.reload();
       return;
     }
-    opened.push(here());
-    wake();
+    open(here());
   });
 
+  var lastAddress = '';  // the screen's, as last shown
   function showAddress(trail) {
     if (trail.length === 0) return;
     var last = trail[trail.length - 1];
+    lastAddress = last;
     if (opening && !marked() && trail.length > 1) {
       history.replaceState(mark, '', addressOf(trail[0]));
       trail.slice(1).forEach(function (part) { history.pushState(mark, '', addressOf(part)); });
@@ -338,6 +345,43 @@ var thymewisePage = (function () {
       history.replaceState(mark, '', addressOf(last));
     }
     opening = false;
+  }
+
+  // ---- Search ----
+
+  // What is typed in the search field goes to the program as the address of its answer,
+  // "search/" and the query, as a link to it would; no key typed there is the program's. Once
+  // the program has shown what it found, the focus goes to the program's screen; where it
+  // opened nothing, it stays in the field, to mend the query.
+  var query = byId('query');
+  var searching = null;  // the screen's address when a search was asked, until it is answered
+  byId('search').addEventListener('submit', function (event) {
+    event.preventDefault();
+    var words = query.value.trim();
+    if (!words || ended()) return;
+    searching = lastAddress;
+    open('search/' + words);
+  });
+  function searched() {
+    if (searching === null) return;
+    var moved = lastAddress !== searching;
+    searching = null;
+    if (!moved) query.select();
+    else if (document.activeElement === query) (asking && !touch() ? answer : screen).focus({ preventScroll: true });
+  }
+
+  // The program's notes on the screen, beside the grid, each a line, said once.
+  var notesShown = [];
+  function showNotes(notes) {
+    if (notes.join('\n') === notesShown.join('\n')) return;
+    notesShown = notes;
+    var box = byId('notes');
+    box.replaceChildren.apply(box, notes.map(function (note) {
+      var line = document.createElement('p');
+      line.textContent = note.charAt(0).toUpperCase() + note.slice(1);
+      return line;
+    }));
+    fit();
   }
 
   // ---- Layout ----
@@ -505,6 +549,7 @@ var thymewisePage = (function () {
     offers = { buttons: buttons, places: controls.keys.filter(function (offer) { return offer.row; }) };
     asking = controls.answering;
     showAddress(controls.address);
+    showNotes(controls.notes);
   }
 
   // ---- Turns ----
@@ -599,7 +644,7 @@ var thymewisePage = (function () {
       });
     },
     controls: {
-      begin: function () { given = { keys: [], answering: null, address: [] }; },
+      begin: function () { given = { keys: [], answering: null, address: [], notes: [] }; },
       offer: function (label, name, keys, row, column, width) {
         given.keys.push({ label: label, name: name, keys: keys, row: row, column: column, width: width });
       },
@@ -607,6 +652,7 @@ var thymewisePage = (function () {
         given.answering = { prompt: prompt, typed: typed, row: row, column: column };
       },
       address: function (part) { given.address.push(part); },
+      note: function (text) { given.notes.push(text); },
     },
     show: function (text, cursorRow, cursorColumn, form, newControls) {
       var lines = text.split('\n');
@@ -623,6 +669,7 @@ var thymewisePage = (function () {
       refusedBefore = before && asking && before.typed && !asking.typed ? before.typed : '';
       body.classList.toggle('number', !!asking);
       showAsking(before);
+      if (newControls && opened.length === 0) searched();
       if (!keysWaiting()) tell();
       screen.dataset.shows = (Number(screen.dataset.shows) || 0) + 1;
       screen.dataset.keys = taken;

@@ -1,4 +1,7 @@
-// The site's last two files, made from the others once they are built:
+// The site's files that are made from others once those are built:
+//   node site.js program SCRIPT WASM OUT
+//     the program as one script, OUT: emscripten's SCRIPT with the WebAssembly WASM inside it,
+//     so that the page opens from disk, where a browser fetches no other file;
 //   node site.js page README TEMPLATE PAGE
 //     the page, its section on the remedies taken from README's "About the remedies" (written
 //     once there), set as HTML in the place the template marks;
@@ -64,6 +67,30 @@ function page(readme, template, out) {
   fs.writeFileSync(out, text.replace(marker, () => section));
 }
 
+// The WebAssembly's bytes as a string literal of the characters U+0000 to U+00FF, one a byte,
+// given to emscripten's script as Module.wasmBinary. Written as UTF-8, each byte stays one or
+// two bytes of the file, which compresses nearly as well as the bytes alone (base64, which
+// breaks them into six-bit pieces, takes a quarter more gzipped). The byte order mark makes
+// every browser read the file as UTF-8, whatever a server says of it; the length read is
+// checked, so that a file that was changed on the way fails at once.
+function program(script, wasm, out) {
+  const bytes = fs.readFileSync(wasm);
+  const escapes = { 0x5c: '\\\\', 0x27: "\\'", 0x0a: '\\n', 0x0d: '\\r' };
+  let literal = '';
+  for (let i = 0; i < bytes.length; ++i) {
+    const byte = bytes[i];
+    if (escapes[byte]) literal += escapes[byte];
+    else if (byte === 0) literal += bytes[i + 1] >= 0x30 && bytes[i + 1] <= 0x39 ? '\\x00' : '\\0';
+    else literal += String.fromCharCode(byte);
+  }
+  const text = '\ufeff' + "var Module = { wasmBinary: (function (text) {\n" +
+    '  var bytes = new Uint8Array(text.length);\n' +
+    '  for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n' +
+    `  if (bytes.length !== ${bytes.length}) throw new Error('thymewise.js was changed on its way');\n` +
+    `  return bytes;\n})('${literal}') };\n` + fs.readFileSync(script, 'utf8');
+  fs.writeFileSync(out, text);
+}
+
 function worker(template, folder, files) {
   const digests = {};
   for (const name of files) {
@@ -78,9 +105,10 @@ function worker(template, folder, files) {
 
 const [command, ...args] = process.argv.slice(2);
 try {
-  if (command === 'page') page(...args);
+  if (command === 'program') program(...args);
+  else if (command === 'page') page(...args);
   else if (command === 'worker') worker(args[0], args[1], args.slice(2));
-  else throw new Error('usage: node site.js page README TEMPLATE PAGE | worker TEMPLATE FOLDER FILE...');
+  else throw new Error('usage: node site.js program SCRIPT WASM OUT | page README TEMPLATE PAGE | worker TEMPLATE FOLDER FILE...');
 } catch (error) {
   console.error(`site.js: ${error.message}`);
   process.exit(1);

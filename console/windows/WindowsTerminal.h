@@ -38,6 +38,7 @@ public:
 
     // The width of standard output when it is a console.
     static std::optional<int> outputColumns();
+    static constexpr bool hasCommandLine = true;
 
 private:
     void takeInput();

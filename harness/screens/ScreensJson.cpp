@@ -10,6 +10,7 @@
 #include "harness/screens/FlowScreens.h"
 #include "harness/screens/HerbScreens.h"
 #include "harness/screens/ScreenRows.h"
+#include "harness/screens/SearchScreens.h"
 #include "herbs/HerbTable.h"
 
 namespace {
@@ -18,9 +19,11 @@ using namespace thymewise;
 using namespace thymewise::testing;
 using Rows = std::vector<std::string>;
 
-// The entries the journey opens, as the test types them.
+// The entries the journey opens, as the test types them; and those its searches find.
 constexpr int ailmentNumber = 6;
 constexpr int herbNumber = 12;
+constexpr int headacheNumber = 35;  // "migraine"
+constexpr int gingerNumber = 43;
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -37,8 +40,9 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-Rows withTyped(Rows rows, const std::string& typed) {
-    overlay(rows, 22, 53, typed);
+// A list with an answer typed at its prompt, from the column where typing begins.
+Rows withTyped(Rows rows, const std::string& typed, int column = 53) {
+    overlay(rows, 22, column, typed);
     return rows;
 }
 
@@ -62,9 +66,15 @@ int main() {
         {"ailmentPage", remedyPageScreen(ailmentTable[ailmentNumber - 1])},
         {"redoFromStart", askedAgainScreen("7abc", {"Redo from start"})},
         {"herbList", herbListScreen},
+        {"herbTyped", withTyped(herbListScreen, "12", 51)},
         {"herbPage", herbPageScreen(herbTable[herbNumber - 1])},
         {"broken", brokenScreen("12")},
         {"blank", blankScreen()},
+        {"searchSeveral", searchSeveralScreen},
+        {"searchNoPage", searchNoPageScreen},
+        {"searchNear", searchNearScreen},
+        {"headachePage", remedyPageScreen(ailmentTable[headacheNumber - 1])},
+        {"gingerPage", herbPageScreen(herbTable[gingerNumber - 1])},
     };
     std::printf("{\n  \"ailmentNumber\": %d,\n  \"ailmentExitNumber\": %d,\n  \"herbNumber\": %d",
                 ailmentNumber, ailmentExitNumber, herbNumber);

@@ -24,6 +24,7 @@ TEST(Addresses, EachScreenAUserMayWantAgainHasOneUnderThoseAboveIt) {
         {{ScreenId::AilmentList, 18}, {"menu", "ailments", "ailment/18"}},
         {{ScreenId::HerbList}, {"menu", "herbs"}},
         {{ScreenId::HerbList, 35}, {"menu", "herbs", "herb/35"}},
+        {{ScreenId::Search, 0, "hay fever"}, {"menu", "search/hay fever"}},
     };
     for (const auto& [place, trail] : cases) EXPECT_EQ(addressTrail(place), trail);
 }
@@ -58,6 +59,10 @@ TEST(Addresses, WhatAnAddressNames) {
         {"herbs/3", std::nullopt},
         {"about", std::nullopt},
         {"herb", std::nullopt},
+        {"search/hay fever", Place{ScreenId::Search, 0, "hay fever"}},
+        {"search/ailment/6", Place{ScreenId::Search, 0, "ailment/6"}},
+        {"search/", Place{ScreenId::Search}},
+        {"search", std::nullopt},
     };
     for (const auto& [address, place] : cases) EXPECT_EQ(placeAt(address), place) << address;
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "ailments/AilmentFinder.h"
 #include "ailments/AilmentTable.h"
 #include "flow/ScreenLoop.h"
 #include "harness/screens/AilmentScreens.h"
 #include "harness/screens/FlowScreens.h"
 #include "harness/screens/HerbScreens.h"
+#include "harness/screens/SearchScreens.h"
+#include "herbs/HerbFinder.h"
 #include "herbs/HerbTable.h"
+#include "lookup/Messages.h"
+#include "lookup/Query.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 
@@ -146,6 +151,87 @@ TEST_F(ScreenLoopTest, APageOpenedAtTheStartGoesOnToItsList) {
     EXPECT_FALSE(run());
     ASSERT_EQ(terminal.shown().size(), 2u);
     EXPECT_TRUE(screenIs(terminal.shown()[1], testing::ailmentListScreen));
+}
+
+// The notes the shell gives for the query to one finder, as a page shows them.
+std::vector<std::string> shellNotes(const Finder& finder, std::string_view query) {
+    return answerNotes(finder, answerQuery(finder, query), Quoting{.utf8 = true});
+}
+
+// A search that finds one page opens it at once, under the page's own address, its notes
+// beside it; the page's key goes back to where the user was, and the notes go.
+TEST_F(ScreenLoopTest, ASearchThatFindsOnePageOpensItAndItsKeyGoesBack) {
+    terminal.open("herbs").pause().type("4").open("search/migrane").pause().type("x").pause();
+    EXPECT_FALSE(run());
+    const std::vector<Display>& shown = terminal.shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(screenIs(shown[1], testing::remedyPageScreen(ailmentTable[34])));
+    EXPECT_TRUE(screenIs(shown[2], testing::herbListScreen));
+    EXPECT_EQ(addressesShown(terminal), (std::vector<std::string>{"herbs", "ailment/35", "herbs"}));
+    EXPECT_EQ(terminal.controls()[1].notes, shellNotes(ailmentFinder, "migrane"));
+    EXPECT_FALSE(terminal.controls()[1].notes.empty());
+    EXPECT_TRUE(terminal.controls()[2].notes.empty());
+}
+
+// Several found: their screen, each by its number; a page chosen goes back to it, and Go
+// Back to where the user searched from.
+TEST_F(ScreenLoopTest, ASearchThatFindsSeveralOffersThemAndGoesBackToWhereTheUserWas) {
+    terminal.open("herbs").pause().open("search/migraine and ginger").pause().type("2\n").pause();
+    terminal.type("x").pause().type("3\n").pause();
+    EXPECT_FALSE(run());
+    const std::vector<Display>& shown = terminal.shown();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_TRUE(screenIs(shown[1], testing::searchSeveralScreen));
+    EXPECT_TRUE(screenIs(shown[2], testing::herbPageScreen(herbTable[42])));
+    EXPECT_TRUE(screenIs(shown[3], testing::searchSeveralScreen));
+    EXPECT_TRUE(screenIs(shown[4], testing::herbListScreen));
+    EXPECT_EQ(addressesShown(terminal),
+              (std::vector<std::string>{"herbs", "search/migraine and ginger", "herb/43",
+                                        "search/migraine and ginger", "herbs"}));
+    EXPECT_EQ(terminal.controls()[1].address.front(), "menu");
+}
+
+// A herb without a page: what is said of it and the remedies that name it, each a place on
+// the screen that types its number; near ones are chosen the same way. Opened from a link,
+// the screen goes back to the menu.
+TEST_F(ScreenLoopTest, WhatHasNoPageShowsWhatIsSaidOfItAndWhatToChoose) {
+    terminal.open("search/chaparral").pause().type("1\n").pause().type("x").pause();
+    terminal.open("search/hay fever").pause().type("3\n").pause();
+    EXPECT_FALSE(run());
+    const std::vector<Display>& shown = terminal.shown();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_TRUE(screenIs(shown[0], testing::searchNoPageScreen));
+    EXPECT_TRUE(screenIs(shown[1], testing::remedyPageScreen(ailmentTable[0])));
+    EXPECT_TRUE(screenIs(shown[2], testing::searchNoPageScreen));
+    EXPECT_TRUE(screenIs(shown[3], testing::searchNearScreen));
+    EXPECT_TRUE(screenIs(shown[4], testing::mainMenuScreen));
+    KeyOffer nearOne = KeyOffer::place(4, 7, 18, "Nasual Passages");
+    for (Key key : {keys::escape, Key::character('1'), keys::enter}) nearOne.add(key);
+    const std::vector<KeyOffer>& offered = terminal.controls()[3].keys;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), nearOne), offered.end());
+}
+
+// An emergency, or nothing found and nothing near: the user stays where they were, the
+// notes beside the screen saying why.
+TEST_F(ScreenLoopTest, ASearchThatOpensNothingLeavesTheUserWhereTheyWere) {
+    terminal.open("ailment/6")
+        .pause()
+        .open("search/chest pain")
+        .pause()
+        .open("search/xyzzy")
+        .pause();
+    terminal.type("x").pause();
+    EXPECT_FALSE(run());
+    const std::vector<Display>& shown = terminal.shown();
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(screenIs(shown[i], testing::remedyPageScreen(ailmentTable[5]))) << i;
+    EXPECT_TRUE(screenIs(shown[3], testing::ailmentListScreen));
+    EXPECT_EQ(terminal.controls()[1].notes, shellNotes(herbFinder, "chest pain"));
+    std::vector<std::string> nothing = shellNotes(ailmentFinder, "xyzzy");
+    nothing.push_back(shellNotes(herbFinder, "xyzzy").at(0));
+    EXPECT_EQ(terminal.controls()[2].notes, nothing);
+    EXPECT_EQ(addressesShown(terminal)[2], "ailment/6");
 }
 
 }  // namespace

@@ -158,6 +158,17 @@ async function cellPoint(page, row, column) {
   return { x: box.x + (column - 0.5) * box.width / 80, y: box.y + (row - 0.5) * box.height / 25 };
 }
 
+// A search typed into the page's field by the keyboard and sent with Enter.
+async function search(page, query) {
+  await page.fill('#query', '');
+  await page.focus('#query');
+  await page.keyboard.type(query);
+  await page.keyboard.press('Enter');
+}
+
+// The program's notes beside the grid, a line each.
+const notesShown = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#notes p'), (note) => note.textContent));
+
 // The on-screen keys the page shows now, by their labels, in order.
 const keysShown = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#keys button'))
   .filter((button) => button.checkVisibility({ visibilityProperty: true }))
@@ -200,6 +211,6 @@ function run(main) {
 }
 
 module.exports = {
-  axeViolations, cellPoint, chromiumPath, keysShown, launch, loadScreens, longPaste, pageRows, paste,
-  recordShifts, rowDifferences, run, serve, step, waitForScreen,
+  axeViolations, cellPoint, chromiumPath, keysShown, launch, loadScreens, longPaste, notesShown, pageRows,
+  paste, recordShifts, rowDifferences, run, search, serve, step, waitForScreen,
 };

@@ -8,7 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const {
-  cellPoint, launch, loadScreens, paste, recordShifts, run, serve, step, waitForScreen,
+  cellPoint, launch, loadScreens, notesShown, paste, recordShifts, run, search, serve, step, waitForScreen,
 } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
@@ -219,6 +219,76 @@ async function addresses(context) {
   await opened.close();
 }
 
+const focused = (page) => page.evaluate(() => document.activeElement.id);
+async function expectNotes(page, pattern, what) {
+  const notes = (await notesShown(page)).join('\n');
+  if (pattern ? !pattern.test(notes) : notes) throw new Error(`${what}, the notes beside the grid are "${notes}"`);
+}
+
+// The search beside the grid, by the keyboard alone: Tab reaches its field from the grid, and
+// what is typed there is no key of the program's, nor the program's keys text of its own. Each
+// query's answer opens on the grid: one page at its own address, whose key goes back to where
+// the user was; several, or near ones, on a screen to choose from by number or by a click; a
+// guess and a refusal said beside the grid; an emergency opens nothing.
+async function searches(context) {
+  const page = await context.newPage();
+  await page.goto(`${pageUrl}#herbs`);
+  await waitForScreen(page, screens.herbList, 'herb list');
+  await page.waitForFunction(() => document.activeElement.id === 'answer');
+  const before = await keysTaken(page);
+  await page.keyboard.press('Tab');
+  if ((await focused(page)) !== 'query') throw new Error(`Tab from the grid went to "${await focused(page)}", not the search`);
+  await page.keyboard.type('migraine');
+  await page.keyboard.press('Enter');
+  await expectAt(page, screens.headachePage, 'headache page', '#ailment/35');
+  if ((await keysTaken(page)) !== before) throw new Error('the program took keys typed in the search field');
+  if ((await focused(page)) !== 'screen') throw new Error(`after the search the focus is on "${await focused(page)}"`);
+  await expectNotes(page, null, 'for a query found as written');
+  await page.keyboard.press('x');
+  await expectAt(page, screens.herbList, 'herb list', '#herbs');  // where the user was
+  await page.keyboard.type('12');
+  await waitForScreen(page, screens.herbTyped, 'herb list, a number typed');
+  if (await page.inputValue('#query') !== 'migraine') throw new Error('the program\'s keys typed into the search field');
+
+  await search(page, 'migrane');
+  await expectAt(page, screens.headachePage, 'headache page', '#ailment/35');
+  await expectNotes(page, /^Guessing that "migrane" means .*Headache$/, 'for a guess');
+  await page.keyboard.press('x');
+  await expectAt(page, screens.herbList, 'herb list', '#herbs');
+  await expectNotes(page, null, 'once the guess\'s page is left');
+
+  await search(page, 'migraine and ginger');
+  await expectAt(page, screens.searchSeveral, 'search', '#search/migraine%20and%20ginger');
+  await enter(page, '2');
+  await expectAt(page, screens.gingerPage, 'ginger page', '#herb/43');
+  await page.keyboard.press('x');
+  await expectAt(page, screens.searchSeveral, 'search', '#search/migraine%20and%20ginger');
+  await enter(page, '3');
+  await expectAt(page, screens.herbList, 'herb list', '#herbs');
+
+  await search(page, 'hay fever');
+  await expectAt(page, screens.searchNear, 'near ones', '#search/hay%20fever');
+  await expectNotes(page, /^Hay fever has no page here; nearest: Nasual Passages, Sinus\nNo herb is named "hay fever"$/, 'for a refusal');
+  await clickItem(page, screens.searchNear, 2);
+  await page.waitForFunction(() => document.querySelectorAll('#rows > div')[9].textContent.includes('SINUS:'));
+  await page.keyboard.press('x');
+  await waitForScreen(page, screens.searchNear, 'near ones');
+  await search(page, 'chaparral');
+  await expectAt(page, screens.searchNoPage, 'a herb without a page', '#search/chaparral');
+  await expectNotes(page, null, 'for a herb without a page');
+  await enter(page, '7');
+  await expectAt(page, screens.herbList, 'herb list', '#herbs');  // where the first search was
+
+  const entries = await historyLength(page);
+  await search(page, 'chest pain');
+  await page.waitForFunction(() => document.querySelector('#notes p'));
+  await expectNotes(page, /emergency/, 'for an emergency');
+  await expectAt(page, screens.herbList, 'herb list', '#herbs');
+  if ((await focused(page)) !== 'query') throw new Error('after a search that opened nothing the focus left the field');
+  if ((await historyLength(page)) !== entries) throw new Error('a search that opened nothing made a history entry');
+  await page.close();
+}
+
 // The browser's own keys reach the browser: the page cancels none of them and the program
 // takes none; Tab and Shift-Tab move the focus out of the answer field and back, and keys
 // typed meanwhile are not the program's.
@@ -287,10 +357,10 @@ async function remedies(context) {
   const page = await context.newPage();
   await page.goto(`${pageUrl}#menu`);
   await waitForScreen(page, screens.menu, 'menu');
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Tab');
+  // The grid, the search's field and its button, then the link.
+  for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
   const link = await page.evaluate(() => document.activeElement.textContent);
-  if (link !== 'About the remedies') throw new Error(`the second Tab is on "${link}"`);
+  if (link !== 'About the remedies') throw new Error(`the fourth Tab is on "${link}"`);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.activeElement.id === 'aboutHeading');
   const place = await page.evaluate(() => {
@@ -356,6 +426,7 @@ async function main() {
     await page.goto(pageUrl);
     await journey(page);
     await step('each screen an address; Back and Forward a screen at a time; an address opened shows its screen', () => addresses(browser.context));
+    await step('the search by the keyboard: one page, several, a guess, near ones, no page, an emergency', () => searches(browser.context));
     await step('the browser\'s keys are left to it; Tab moves the focus on and back', () => browserKeys(browser.context));
     await step('with less motion asked for, no flash and no blink', () => reducedMotion(browser.context));
     await step('the section on the remedies, reached by keyboard, under the grid', () => remedies(browser.context));

@@ -7,7 +7,7 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 const {
-  axeViolations, cellPoint, keysShown, launch, loadScreens, recordShifts, run, step, waitForScreen,
+  axeViolations, cellPoint, keysShown, launch, loadScreens, notesShown, recordShifts, run, step, waitForScreen,
 } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
@@ -120,6 +120,39 @@ async function walk(page) {
   });
 }
 
+// The search by touch alone: a tap on its field, the text the phone's own keyboard types, a
+// tap on Search; the field's font large enough that the phone does not zoom to it; a tap on
+// an entry found, a tap back to the search's screen, and Go Back tapped; a tap on the search at
+// a pause is no key; a search that opens nothing leaves the screen as it was.
+async function searchByTouch(page) {
+  await page.goto(`${pageUrl}#ailments`);
+  await waitForScreen(page, screens.ailmentList, 'ailment list');
+  await page.tap('#query');
+  const font = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('query')).fontSize));
+  if (font < 16) throw new Error(`the search field's font is ${font} px`);
+  await page.keyboard.insertText('migraine and ginger');
+  await page.tap('#search button');
+  await waitForScreen(page, screens.searchSeveral, 'search');
+  await tapItem(page, screens.searchSeveral, 1);
+  await waitForScreen(page, screens.headachePage, 'headache page');
+  await page.tap('#query');
+  await page.tap('#search label');
+  await tapMargin(page);
+  await waitForScreen(page, screens.searchSeveral, 'search');
+  await tapItem(page, screens.searchSeveral, 3);
+  await waitForScreen(page, screens.ailmentList, 'ailment list');
+  await page.tap('#query');
+  await page.evaluate(() => document.getElementById('query').select());
+  await page.keyboard.insertText('chest pain');
+  await page.tap('#search button');
+  await page.waitForFunction(() => document.querySelector('#notes p'));
+  const notes = (await notesShown(page)).join(' ');
+  if (!/emergency/.test(notes)) throw new Error(`for an emergency the notes say "${notes}"`);
+  await waitForScreen(page, screens.ailmentList, 'ailment list');
+  const keyEvents = await page.evaluate(() => window.keyEvents);
+  if (keyEvents !== 0) throw new Error(`the page received ${keyEvents} key events`);
+}
+
 // Where everything is, and what the page may not do on a phone.
 function layout() {
   const box = (element) => element.getBoundingClientRect();
@@ -137,7 +170,7 @@ function layout() {
       window.visualViewport.scale !== 1,
     inside: screen.left >= 0 && screen.top >= 0 && screen.right <= width && screen.bottom <= height,
     keysInside: keys.every((key) => key.left >= 0 && key.top >= 0 && key.right <= width && key.bottom <= height),
-    keysOverGrid: keys.some((key) => overlaps(key, screen)),
+    keysOverGrid: keys.some((key) => overlaps(key, screen)) || overlaps(box(document.getElementById('finding')), screen),
     keysShown: keys.length,
     hint: document.getElementById('hint').checkVisibility() ? document.getElementById('hint').textContent : '',
     zoomBlocked: /maximum-scale|user-scalable/.test(viewport),
@@ -165,7 +198,7 @@ async function fitsEveryPhone(page) {
       if (shown.widened) faults.push('the page is wider than the screen');
       if (!shown.inside) faults.push('the grid is not whole on the screen');
       if (!shown.keysInside || shown.keysShown !== 3) faults.push('the menu keys are not all on the screen');
-      if (shown.keysOverGrid) faults.push('a key lies over the grid');
+      if (shown.keysOverGrid) faults.push('a key or the search lies over the grid');
       if (shown.zoomBlocked) faults.push('zooming is blocked');
       const tooSmall = shown.font < 10;
       const hint = !tooSmall ? '' : height > width ? /Turn the phone/ : /zoom in/;
@@ -350,8 +383,9 @@ async function main() {
       console.log(`Thymewise on a phone of ${viewport.width} x ${viewport.height}, by taps: ${pageUrl}`);
       await page.goto(pageUrl);
       await walk(page);
+      await step('the search by taps: several found, one chosen, Go Back; an emergency opens nothing', () => searchByTouch(page));
       if (viewport === upright) {
-        await page.reload();  // at the menu's address, where the program ended
+        await page.goto(`${pageUrl}#menu`);
         await waitForScreen(page, screens.menu, 'menu');
         await step('every phone both ways up: the grid whole, the keys beside or under it', () => fitsEveryPhone(page));
       }

@@ -6,7 +6,7 @@
 'use strict';
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { axeViolations, launch, loadScreens, run, step, waitForScreen } = require('./browser');
+const { axeViolations, launch, loadScreens, run, search, step, waitForScreen } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
 const screens = loadScreens(tool);
@@ -257,6 +257,50 @@ async function journey(page, devtools) {
   });
 }
 
+// The search: a search landmark holding a field labelled by what it searches, reached by Tab;
+// what a search found read as the screen's lines, its entries buttons, the focus at its
+// question; its notes said once, in a status beside the grid, not again when the screen comes
+// back; an emergency's call for help said with the focus left in the field.
+async function searches(page, devtools) {
+  const label = 'Search ailments and herbs';
+  await page.goto(`${pageUrl}#herbs`);
+  await waitForScreen(page, screens.herbList, 'herb list');
+  const tree = await Tree.of(devtools);
+  const [landmark] = tree.find((node) => node.role.value === 'search');
+  const fields = tree.find((node) => node.role.value === 'searchbox' || (node.role.value === 'textbox' && node.name.value === label));
+  if (!landmark || fields.length !== 1 || fields[0].name.value !== label || !tree.within(fields[0], landmark))
+    throw new Error(`the tree's search landmark and its field: ${JSON.stringify(fields.map((node) => node.name.value))}`);
+  await page.keyboard.press('Tab');
+  const focus = await page.evaluate(() => document.activeElement.id);
+  if (focus !== 'query') throw new Error(`Tab from the question went to "${focus}"`);
+  const said = 'Hay fever has no page here; nearest: Nasual Passages, Sinus';
+  const times = () => page.evaluate((note) => window.announcements.filter((text) => text.includes(note)).length, said);
+  await search(page, 'hay fever');
+  await waitForScreen(page, screens.searchNear, 'near ones');
+  await page.waitForFunction((lines) => window.announcements.slice(-2).includes(lines), spoken(screens.searchNear).join('\n'))
+    .catch(() => { throw new Error('the live region did not announce what the search found'); });
+  await expectScreenHeard(page, devtools, screens.searchNear, 'search');
+  const items = await itemButtons(devtools);
+  if (items.join(', ') !== '1.Nasual Passages, 2.Sinus, 3.Go Back') throw new Error(`the search's buttons are [${items.join(', ')}]`);
+  await expectField(devtools, 'Your Selection ?', '');
+  await page.waitForFunction((note) => window.announcements.some((text) => text.startsWith(note)), said);
+  const now = await Tree.of(devtools);
+  const status = now.find((node) => node.role.value === 'status' && now.text(node).startsWith(said));
+  if ((await times()) !== 1 || status.length !== 1) throw new Error(`the notes were said ${await times()} times, in ${status.length} status`);
+  await expectNothingAxeFinds(page, 'the search\'s screen, its notes beside it');
+  await page.evaluate(() => Array.from(document.querySelectorAll('#lines button')).find((button) => button.textContent === '2.Sinus').click());
+  await page.waitForFunction(() => document.querySelectorAll('#rows > div')[9].textContent.includes('SINUS:'));
+  await page.keyboard.press('Space');
+  await waitForScreen(page, screens.searchNear, 'near ones');
+  await expectAnnounced(page, devtools, spoken(screens.searchNear), 'the search\'s screen again');
+  if ((await times()) !== 1) throw new Error(`coming back, the notes were said ${await times()} times`);
+  await search(page, 'chest pain');
+  await page.waitForFunction(() => /emergency/.test(window.announcements.at(-1)));
+  const field = (await Tree.of(devtools)).find((node) => node.name && node.name.value === label &&
+    (node.properties || []).some((p) => p.name === 'focused' && p.value.value));
+  if (field.length !== 1) throw new Error('after an emergency the focus is not in the search field');
+}
+
 async function main() {
   const browser = await launch();
   try {
@@ -267,6 +311,7 @@ async function main() {
     console.log(`Thymewise through Chromium's accessibility tree: ${pageUrl}`);
     await page.goto(pageUrl);
     await journey(page, devtools);
+    await step('the search: a landmark, its field, what it found read and chosen, its notes said once', () => searches(page, devtools));
     console.log('Every screen read as words; each new one announced.');
   } finally {
     await browser.close();

@@ -8,12 +8,13 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
-const { launch, loadScreens, run, serve, step, waitForScreen } = require('./browser');
+const { launch, loadScreens, run, search, serve, step, waitForScreen } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
 const screens = loadScreens(tool);
 const site = path.dirname(path.resolve(pageFile));
 const herbPage = `#herb/${screens.herbNumber}`;
+const searched = '#search/migraine%20and%20ginger';
 
 // Every request the content security policy refuses, recorded from the start.
 function recordRefusals() {
@@ -99,12 +100,16 @@ async function main() {
       if (refused.join(' ') !== 'img-src script-src-elem') throw new Error(`refused: ${refused.join(', ')}`);
       refusing = false;
     });
-    await step('an address opened in the folder shows its screen, and Back goes to its list', async () => {
+    await step('an address opened in the folder shows its screen, and Back goes to its list; a search\'s its answer', async () => {
       const opened = await browser.context.newPage();
       await opened.goto(server.url + herbPage);
       await waitForScreen(opened, screens.herbPage, 'herb page');
       await opened.goBack();
       await waitForScreen(opened, screens.herbList, 'herb list');
+      await search(opened, 'migraine');
+      await waitForScreen(opened, screens.headachePage, 'headache page');
+      await opened.goto(server.url + searched);
+      await waitForScreen(opened, screens.searchSeveral, 'search');
       await opened.close();
     });
     await step('a new build half put up is not kept, and the page stays the build kept; put up whole, it is', async () => {
@@ -129,7 +134,7 @@ async function main() {
       await page.keyboard.press('x');
       await waitForScreen(page, screens.notice, 'notice');
     });
-    await step('with the site gone and no network, a reload shows the title, and an address its screen', async () => {
+    await step('with the site gone and no network, a reload shows the title, an address its screen, a search its answer', async () => {
       await server.close();
       served = false;
       await browser.context.setOffline(true);
@@ -140,6 +145,10 @@ async function main() {
       const opened = await browser.context.newPage();
       await opened.goto(server.url + herbPage);
       await waitForScreen(opened, screens.herbPage, 'herb page');
+      await opened.goto(server.url + searched);
+      await waitForScreen(opened, screens.searchSeveral, 'search');
+      await search(opened, 'chaparral');
+      await waitForScreen(opened, screens.searchNoPage, 'a herb without a page');
       await opened.close();
     });
     if (faults.length) throw new Error(`the page reported errors:\n${faults.join('\n')}`);
