@@ -152,20 +152,32 @@ Matches sideBySide(const PartWords& part, std::string_view typed, const Ranked& 
     return matches;
 }
 
+// How many of the part's words another name leaves unaccounted for beside an emergency: a word
+// it leaves out that the emergency gives as written counts ("anaphylactic" of "anaphylactic
+// shock", not left out for "sick").
+int unaccountedBeside(const Ranked& other, const Ranked& emergency) {
+    int count = other.key.unknown;
+    if (emergency.key.misspelt == 0)
+        for (std::size_t i = 0; i < other.leftOut.size(); ++i)
+            count += other.leftOut[i] && emergency.used[i] ? 1 : 0;
+    return count;
+}
+
 // The names of emergencies given whole that no other name accounts for more of the part's
-// words than, a word it leaves out not accounted for, or as many and is less misspelt
-// ("crushing chest pain", "heart atack", "anaphylactic shock"; not "food poisoning", nor
-// "passion flower" for poison).
+// words than, or as many and is less misspelt ("crushing chest pain", "heart atack",
+// "anaphylactic shock"; not "food poisoning", nor "passion flower" for poison, nor "heart
+// skipping beats" for a heart stopped).
 std::vector<const Ranked*> emergenciesNamed(const std::vector<Ranked>& ranked) {
-    std::pair nearest{far, far};
-    for (const Ranked& r : ranked)
-        if (r.name->kind != NameKind::Emergency)
-            nearest = std::min(nearest, std::pair{r.key.unknown + r.key.leftOut, r.key.misspelt});
     std::vector<const Ranked*> named;
-    for (const Ranked& r : ranked)
-        if (r.name->kind == NameKind::Emergency && !r.key.partial &&
-            std::pair{r.key.unknown, r.key.misspelt} <= nearest)
-            named.push_back(&r);
+    for (const Ranked& e : ranked) {
+        if (e.name->kind != NameKind::Emergency || e.key.partial) continue;
+        const bool nearest = std::none_of(ranked.begin(), ranked.end(), [&](const Ranked& r) {
+            return r.name->kind != NameKind::Emergency &&
+                   std::pair{unaccountedBeside(r, e), r.key.misspelt} <
+                       std::pair{e.key.unknown, e.key.misspelt};
+        });
+        if (nearest) named.push_back(&e);
+    }
     return named;
 }
 
@@ -209,9 +221,9 @@ bool noAnswer(const std::vector<Ranked>& ranked, const std::vector<const Ranked*
 }
 
 // The entries and things of the best names, a guess where they are misspelt or leave out words.
-// Of several entries a guess gives, those whose own names hold a word it leaves out, that
-// word no longer left out ("mentally tired" is Fatigue (Mental), not Energy); all of them
-// where no word does.
+// Of several entries a guess gives, those whose own names hold a word it leaves out that is
+// not only of how or when, that word no longer left out ("mentally tired" is Fatigue
+// (Mental), not Energy; "after eating" is not After Pain); all of them where no word does.
 void narrowByLeftOut(const PartWords& part, Ranked& best, std::vector<int>& numbers,
                      const std::vector<Name>& names) {
     if (numbers.size() < 2) return;
@@ -223,7 +235,8 @@ void narrowByLeftOut(const PartWords& part, Ranked& best, std::vector<int>& numb
             continue;
         for (std::size_t i = 0; i < part.words.size(); ++i)
             for (const Word& word : name.words)
-                if (best.leftOut[i] && compareWords(part.words[i], word, true).cost == 0) {
+                if (best.leftOut[i] && !isModifier(part.words[i].text, part.words[i].stem) &&
+                    compareWords(part.words[i], word, true).cost == 0) {
                     addNumbers(named, name.numbers);
                     naming[i] = true;
                 }

@@ -458,6 +458,10 @@ const std::vector<Query> queries = {
     {{"herb", "chest pain"}, {}, emergency},
     {{"ailment", "heart pain and a cough"}, {}, emergency},
     {{"ailment", "anaphylactic shock"}, {}, emergency},  // not "sick", leaving its word out
+    // but an emergency's word made of another by a slip is no more than the word left out
+    {{"ailment", "heart skipping beats"},
+     {},
+     "thymewise: no ailment is named \"heart skipping beats\"; nearest: Heart"},
     {{"ailment", "i can't breathe"}, {}, emergency},
     {{"ailment", "pain in my arm and chest"}, {}, emergency},  // the chest's pain
     // narrowed to the nose, breathing is a blocked nose's
