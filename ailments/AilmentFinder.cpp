@@ -3,12 +3,12 @@
 #include "ailments/AilmentList.h"
 #include "ailments/AilmentOtherNames.h"
 #include "ailments/AilmentTable.h"
-#include "ailments/RemedyHerbsTable.h"
 #include "ailments/RemedyPage.h"
+#include "ailments/RemedyReadings.h"
 #include "herbs/HerbFinder.h"
-#include "herbs/RemedyHerbs.h"
-#include "kit/Names.h"
-#include "kit/TextWrap.h"
+#include "herbs/RemedyReading.h"
+#include "text/Names.h"
+#include "text/TextWrap.h"
 
 namespace thymewise {
 
@@ -41,11 +41,11 @@ std::string herbPagesParagraph(const std::vector<const HerbEntry*>& pages, int w
 // page and the cautions of the herbs it names, one paragraph each.
 std::string ailmentAnswer(int number, const AnswerStyle& style) {
     const AilmentEntry& ailment = ailmentTable[static_cast<std::size_t>(number - 1)];
-    const RemedyHerbs named = remedyHerbs(ailment.herbsText);  // a look-up answers few
+    const RemedyReading reading = readRemedy(ailment.herbsText);  // a look-up answers few
     std::string answer =
         std::string(ailment.heading) + '\n' + wrapText(ailment.herbsText, style.width);
-    answer += herbPagesParagraph(named.pages, style.width);
-    for (std::string_view caution : named.cautions) answer += wrapText(caution, style.width);
+    answer += herbPagesParagraph(reading.pages, style.width);
+    for (std::string_view caution : reading.cautions) answer += wrapText(caution, style.width);
     return answer;
 }
 
@@ -54,7 +54,7 @@ std::span<const Mention> remedyMentions() {
     static const std::vector<Mention> mentions = [] {
         std::vector<Mention> all;
         for (const AilmentEntry& entry : ailmentTable)
-            for (const NamedHerb& herb : remedyHerbsOf(entry).named)
+            for (const NamedHerb& herb : remedyReadingOf(entry).named)
                 all.push_back({herbFinder.word, herb.name, herb.written,
                                herb.page == nullptr ? 0 : herb.page->number, herb.caution,
                                entry.number});
@@ -69,8 +69,10 @@ const Finder ailmentFinder{
     .word = "ailment",
     .summary = "the herbs that might help with an ailment",
     .menuKey = 'A',
+    .menuLine = "Press <A> for Ailments",
+    .banner = {"----- AILMENTS -----", "and", "The Herbs To Cure Them"},
+    .menuPlace = 1,
     .menuName = "Ailments",
-    .listScreen = ScreenId::AilmentList,
     .exitNumber = ailmentExitNumber,
     .layout = {.firstRow = ailmentListRow,
                .firstColumn = ailmentListColumn,

@@ -1,6 +1,6 @@
 #include "ailments/RemedyPage.h"
 
-#include "ailments/RemedyHerbsTable.h"
+#include "ailments/RemedyReadings.h"
 #include "console/display/Cp437.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
@@ -15,7 +15,7 @@ void showRemedyPage(Console& console, const AilmentEntry& entry) {
     printLineAt(console, 10, 8, entry.heading);
     printLineAt(console, 12, 8, entry.herbsText);
     int row = remedyCautionFirstRow;
-    for (std::string_view caution : remedyHerbsOf(entry).cautions)
+    for (std::string_view caution : remedyReadingOf(entry).cautions)
         printLineAt(console, row++, remedyCautionColumn, caution);
     waitForAnyKey(console, 20);
 }

@@ -4,7 +4,7 @@
 #include "console/display/Placement.h"
 #include "console/input/LineEditor.h"
 #include "console/input/LineView.h"
-#include "console/input/NumberReader.h"
+#include "text/NumberReader.h"
 
 namespace thymewise {
 
@@ -43,9 +43,9 @@ void Console::beep() { terminal_.bell(); }
 
 void Console::present() {
     WindowSize size = terminal_.size();
-    Frame frame{display_, placeDisplay(size.rows, size.columns), {}, controls_};
-    if (!frame.placement.fits) frame.notice = tooSmallNotice(size.rows, size.columns);
-    terminal_.present(frame);
+    ScreenUpdate update{display_, placeDisplay(size.rows, size.columns), {}, controls_};
+    if (!update.placement.fits) update.notice = tooSmallNotice(size.rows, size.columns);
+    terminal_.present(update);
 }
 
 void Console::waitForInput() {
@@ -122,7 +122,7 @@ std::string Console::readLine(std::string_view prompt) {
     TypingLine line(display_, controls_, prompt);
     for (;;) {
         display_.showCursor(true, line.editor.inserting());
-        EditResult result = line.editor.apply(waitForAnyKey());
+        EditResult result = line.editor.apply(waitForKeyOrBreak());
         line.show();
         if (result == EditResult::Bell) beep();
         if (result == EditResult::Done || result == EditResult::Break) {
@@ -174,7 +174,7 @@ Key Console::waitForKey() {
     }
 }
 
-Key Console::waitForAnyKey() {
+Key Console::waitForKeyOrBreak() {
     for (;;) {
         if (auto key = takeKey()) return *key;
         waitForInput();

@@ -63,7 +63,7 @@ public:
 private:
     std::string readLine(std::string_view prompt);
     std::optional<Key> takeKey();  // Ctrl-Break too
-    Key waitForAnyKey();           // Ctrl-Break too
+    Key waitForKeyOrBreak();       // Ctrl-Break too
     bool windowFits();
     [[noreturn]] void breakOut();
 

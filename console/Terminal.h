@@ -25,7 +25,7 @@ struct WindowSize {
 // One update as the console composes it: the display where the placement puts it; in a
 // window too small for it, the notice instead, with no cursor; and what the screen offers
 // beside it.
-struct Frame {
+struct ScreenUpdate {
     const Display& display;
     Placement placement;
     std::vector<NoticeLine> notice;  // empty while the display fits
@@ -59,8 +59,8 @@ public:
     virtual WindowSize size() = 0;
     // A key already typed, without waiting; none when nothing is pending.
     virtual std::optional<Key> readKey() = 0;
-    // Shows the frame as one update, with the bells asked for since the last.
-    virtual void present(const Frame& frame) = 0;
+    // Shows the update, with the bells asked for since the last.
+    virtual void present(const ScreenUpdate& update) = 0;
     // Blocks until a key or an address may be pending or the window's size may have changed.
     virtual void waitForInput() = 0;
     // An address the user opened (a link, a bookmark, Back or Forward) and not taken yet,

@@ -9,12 +9,6 @@ namespace {
 constexpr std::string_view menuAddress = "menu";
 constexpr std::string_view searchAddress = "search/";
 
-const Finder* finderOf(ScreenId listScreen) {
-    for (const Finder* finder : finders())
-        if (finder->listScreen == listScreen) return finder;
-    return nullptr;
-}
-
 std::string listAddress(const Finder& finder) { return std::string(finder.word) + "s"; }
 
 // The entry a page's address names, by its digits alone, or 0.
@@ -33,7 +27,7 @@ std::vector<std::string> addressTrail(Place place) {
     if (place.screen == ScreenId::MainMenu) return {std::string(menuAddress)};
     if (place.screen == ScreenId::Search)
         return {std::string(menuAddress), std::string(searchAddress) + place.query};
-    const Finder* finder = finderOf(place.screen);
+    const Finder* finder = place.screen == ScreenId::FinderList ? place.finder : nullptr;
     if (!finder) return {};
     std::vector<std::string> trail = {std::string(menuAddress), listAddress(*finder)};
     if (place.entry != 0)
@@ -44,12 +38,12 @@ std::vector<std::string> addressTrail(Place place) {
 std::optional<Place> placeAt(std::string_view address) {
     if (address == menuAddress) return Place{ScreenId::MainMenu};
     if (address.starts_with(searchAddress))
-        return Place{ScreenId::Search, 0, std::string(address.substr(searchAddress.size()))};
+        return Place::searchFor(std::string(address.substr(searchAddress.size())));
     for (const Finder* finder : finders()) {
-        if (address == listAddress(*finder)) return Place{finder->listScreen};
+        if (address == listAddress(*finder)) return Place::listOf(*finder);
         const std::string page = std::string(finder->word) + "/";
         if (address.starts_with(page))
-            return Place{finder->listScreen, entryNumber(*finder, address.substr(page.size()))};
+            return Place::pageOf(*finder, entryNumber(*finder, address.substr(page.size())));
     }
     return std::nullopt;
 }

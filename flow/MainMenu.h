@@ -5,7 +5,8 @@
 
 namespace thymewise {
 
-// Draws the menu and waits for H, A or Escape; other keys are ignored silently.
-ScreenId showMainMenu(Console& console);
+// Draws the menu from the finders and waits for a finder's key or Escape: the finder's list
+// next, or Quit with the screen cleared. Other keys are ignored silently.
+Place showMainMenu(Console& console);
 
 }  // namespace thymewise

@@ -20,13 +20,9 @@ constexpr std::array<std::string_view, 4> safetyLines = {
 };
 constexpr int safetyFirstRow = 16;
 
-// Each line is centred: n characters start at column 40 - ceil(n / 2).
+// Each line centred.
 void printPublisher(Console& console, int firstRow) {
-    for (std::size_t i = 0; i < publisherLines.size(); ++i) {
-        auto length = static_cast<int>(publisherLines[i].size());
-        printLineAt(console, firstRow + static_cast<int>(i), 40 - (length + 1) / 2,
-                    publisherLines[i]);
-    }
+    for (std::string_view line : publisherLines) printCentredAt(console, firstRow++, line);
 }
 
 }  // namespace

@@ -19,16 +19,13 @@ Place showPlace(Console& console, const Place& place, const Place& searchedFrom)
     switch (place.screen) {
         case ScreenId::Title: return {showTitleScreen(console)};
         case ScreenId::Notice: return {showNoticeScreen(console)};
-        case ScreenId::MainMenu: return {showMainMenu(console)};
+        case ScreenId::MainMenu: return showMainMenu(console);
+        case ScreenId::FinderList:
+            if (place.entry != 0) return showFinderPage(console, *place.finder, place.entry);
+            return showFinderList(console, *place.finder);
         case ScreenId::Search:
             return showSearchAnswer(console, answerSearch(place.query), place.query, searchedFrom);
         case ScreenId::Quit: return place;
-        default: break;
-    }
-    for (const Finder* finder : finders()) {
-        if (finder->listScreen != place.screen) continue;
-        if (place.entry != 0) return showFinderPage(console, *finder, place.entry);
-        return showFinderList(console, *finder);
     }
     return {ScreenId::Quit};
 }

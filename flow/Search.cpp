@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "finders/Finders.h"
-#include "kit/Names.h"
 #include "lookup/Messages.h"
 #include "lookup/Query.h"
+#include "text/Names.h"
 
 namespace thymewise {
 
@@ -90,7 +90,7 @@ std::optional<Place> onlyPage(const SearchAnswer& answer) {
     const SearchGroup& group = answer.groups.front();
     if (group.near || !group.text.empty() || group.choices.size() != 1) return std::nullopt;
     const SearchChoice& choice = group.choices.front();
-    return Place{choice.finder->listScreen, choice.number};
+    return Place::pageOf(*choice.finder, choice.number);
 }
 
 }  // namespace thymewise

@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "console/display/Cp437.h"
-#include "console/display/SafeText.h"
-#include "console/display/Utf8.h"
 #include "flow/Search.h"
 #include "kit/Frame.h"
-#include "kit/Names.h"
 #include "kit/NumberPrompt.h"
 #include "kit/PrintAt.h"
-#include "kit/TextWrap.h"
+#include "text/Names.h"
+#include "text/SafeText.h"
+#include "text/TextWrap.h"
+#include "text/Utf8.h"
 
 namespace thymewise {
 
@@ -113,7 +113,7 @@ Place showSearchAnswer(Console& console, const SearchAnswer& answer, std::string
     const int choice = promptForChoice(console, promptRow, promptColumn, prompt, goBack.number);
     if (choice == goBack.number) return back;
     const SearchChoice& chosen = drawn[static_cast<std::size_t>(choice - 1)];
-    return {chosen.finder->listScreen, chosen.number};
+    return Place::pageOf(*chosen.finder, chosen.number);
 }
 
 }  // namespace thymewise

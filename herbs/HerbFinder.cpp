@@ -3,8 +3,9 @@
 #include "herbs/HerbList.h"
 #include "herbs/HerbOtherNames.h"
 #include "herbs/HerbPage.h"
-#include "herbs/RemedyHerbs.h"
-#include "kit/TextWrap.h"
+#include "herbs/RemedyReading.h"
+#include "text/Names.h"
+#include "text/TextWrap.h"
 
 namespace thymewise {
 
@@ -32,19 +33,13 @@ std::string herbAnswer(int number, const AnswerStyle& style) {
     return answer;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::string noteParagraph(const HerbEntry& herb) {
     std::string paragraph;
     for (const NoteLine& line : herb.noteLines()) {
         if (!paragraph.empty()) paragraph += ' ';
-        paragraph += trimmed(line.text);
+        paragraph += trimBlanks(line.text);
     }
     return paragraph;
 }
@@ -53,8 +48,10 @@ const Finder herbFinder{
     .word = "herb",
     .summary = "what a herb is used for",
     .menuKey = 'H',
+    .menuLine = "Press <H> for Herbs",
+    .banner = {"----- HERBS -----", "and", "The Ailments They Cure"},
+    .menuPlace = 0,
     .menuName = "Herbs",
-    .listScreen = ScreenId::HerbList,
     .exitNumber = herbExitNumber,
     .layout = {.firstRow = herbListRow,
                .firstColumn = herbListColumn,

@@ -1,6 +1,6 @@
 #include "herbs/HerbPage.h"
 
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 #include "kit/Frame.h"
 #include "kit/Pause.h"
 #include "kit/PrintAt.h"

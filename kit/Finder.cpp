@@ -39,12 +39,12 @@ Place showFinderList(Console& console, const Finder& finder) {
     int choice = promptForChoice(console, layout.promptRow, layout.promptColumn, layout.prompt,
                                  finder.exitNumber);
     if (choice == finder.exitNumber) return {ScreenId::MainMenu};
-    return {finder.listScreen, choice};
+    return Place::pageOf(finder, choice);
 }
 
 Place showFinderPage(Console& console, const Finder& finder, int number) {
     finder.showPage(console, number);
-    return {finder.listScreen};
+    return Place::listOf(finder);
 }
 
 }  // namespace thymewise

@@ -77,16 +77,24 @@ struct ListLayout {
     std::string_view prompt;
 };
 
-// One finder: a numbered list of entries, a page for each, and the same entries answered
-// from the shell. Every part of the program that offers the finders goes over the list of
-// them; each finder is one value of this, defined in its own folder.
+// One finder: its place in the main menu, a numbered list of entries, a page for each, and
+// the same entries answered from the shell. Every part of the program that offers the finders
+// goes over the list of them (finders/Finders.cpp); each finder is one value of this, defined
+// in its own folder, and a test holds every finder to having each part.
 struct Finder {
-    // On the command line, the kind of entry messages name, and the addresses of its screens.
+    // On the command line, the kind of entry messages name, and the addresses of its screens:
+    // its list the word in the plural ("herbs"), a page the word and a number ("herb/35").
     std::string_view word;
-    std::string_view summary;   // what its look-up answers, as the usage says it
-    char menuKey;               // in capitals; the main menu takes either case
-    std::string_view menuName;  // what the main menu says its key opens
-    ScreenId listScreen;        // the screen loop's name for its list
+    std::string_view summary;  // what its look-up answers, as the usage says it
+    // The main menu: the key that opens the finder, in capitals (either case is taken); the
+    // line that names the key; the banner, three lines centred between two rules; where the
+    // banner and the line stand among the finders', 0 first (the banners of the first half
+    // above the keys, the rest below); and the button's label, what the key opens.
+    char menuKey;
+    std::string_view menuLine;               // "Press <H> for Herbs"
+    std::array<std::string_view, 3> banner;  // "----- HERBS -----", "and", "The Ailments ..."
+    int menuPlace;
+    std::string_view menuName;  // "Herbs"
     int exitNumber;             // the list's last item, which leaves the finder
     ListLayout layout;
     std::vector<NamedEntry> (*entries)();  // in number order

@@ -12,4 +12,9 @@ inline void printLineAt(Console& console, int row, int column, std::string_view 
     console.printLine(text);
 }
 
+// Centred on the row: n characters start at column 40 - ceil(n / 2).
+inline void printCentredAt(Console& console, int row, std::string_view text) {
+    printLineAt(console, row, 40 - (static_cast<int>(text.size()) + 1) / 2, text);
+}
+
 }  // namespace thymewise

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "kit/Names.h"
 #include "lookup/MatchNames.h"
+#include "text/Ascii.h"
+#include "text/Names.h"
 
 namespace thymewise {
 
 namespace {
-
-bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char lower(char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A title as a name is written: each word in capitals with only its first letter kept so, a
 // word in small letters as it is, the closing colon dropped ("HIGH BLOOD PRESSURE:" ->
@@ -22,7 +20,7 @@ std::string asWritten(std::string_view title) {
     std::string name(title);
     bool inWord = false;
     for (char& c : name) {
-        if (isUpper(c) && inWord) c = lower(c);
+        if (inWord) c = asciiLower(c);
         inWord = isNameCharacter(c);
     }
     return name;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/input/NumberReader.h"
 #include "finders/Finders.h"
-#include "kit/Names.h"
-#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "lookup/Messages.h"
 #include "lookup/Query.h"
 #include "lookup/QueryWords.h"
 #include "lookup/WordForms.h"
+#include "text/Names.h"
+#include "text/NumberReader.h"
+#include "text/TextWrap.h"
 #include "thymewise/Notice.h"
 #include "thymewise/Version.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lookup/CommandLine.h"
+#include "text/LocaleEncoding.h"
 
 namespace thymewise {
 
@@ -24,10 +25,7 @@ bool localeTakesUtf8() {
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value == nullptr || *value == '\0') continue;
-        std::string name;
-        for (const char* c = value; *c != '\0'; ++c)
-            if (*c != '-') name += *c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c;
-        return name.find("utf8") != std::string::npos;
+        return encodingNamed(value) == Encoding::Utf8;
     }
     return false;
 }

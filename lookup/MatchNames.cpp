@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "finders/Finders.h"
-#include "kit/Names.h"
 #include "lookup/EditDistance.h"
 #include "lookup/Emergencies.h"
 #include "lookup/QueryWords.h"
 #include "lookup/WordForms.h"
+#include "text/Ascii.h"
+#include "text/Names.h"
 
 namespace thymewise::matching {
 
@@ -23,8 +24,6 @@ constexpr std::size_t shortestSlipped = 4;
 constexpr std::size_t shortestChanged = 6;
 
 bool isWordByte(char c) { return isNameCharacter(c) || static_cast<unsigned char>(c) >= 0x80; }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Calls add(typed, text) for each word of the text: a run of letters and digits, or bytes
 // beyond ASCII, an apostrophe inside it dropped, in lower case; a part of the body and
@@ -54,7 +53,7 @@ void splitWords(std::string_view text, Add add) {
         std::string letters;
         while (i < text.size()) {
             if (isWordByte(text[i])) {
-                letters += lower(text[i++]);
+                letters += asciiLower(text[i++]);
             } else if (text[i] == '\'' && i > start && i + 1 < text.size() &&
                        isWordByte(text[i + 1])) {
                 ++i;

@@ -7,12 +7,12 @@
 #include <string>
 #include <utility>
 
-#include "console/input/NumberReader.h"
-#include "kit/Names.h"
 #include "lookup/Emergencies.h"
 #include "lookup/NearestLabels.h"
 #include "lookup/QueryWords.h"
 #include "lookup/Ranking.h"
+#include "text/Names.h"
+#include "text/NumberReader.h"
 
 namespace thymewise::matching {
 

@@ -1,7 +1,7 @@
 #include "lookup/Messages.h"
 
-#include "console/display/SafeText.h"
-#include "kit/Names.h"
+#include "text/Names.h"
+#include "text/SafeText.h"
 
 namespace thymewise {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "console/display/SafeText.h"
 #include "finders/Finders.h"
-#include "kit/Names.h"
 #include "lookup/FoldText.h"
 #include "lookup/Matcher.h"
 #include "lookup/QueryWords.h"
+#include "text/Names.h"
+#include "text/SafeText.h"
 
 namespace thymewise {
 

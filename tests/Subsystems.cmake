@@ -10,9 +10,12 @@ add_library(test_support STATIC ${tests}/support/ScreenMatch.cpp
   ${tests}/support/ScriptedTerminal.cpp)
 target_link_libraries(test_support PUBLIC screen_fixtures console GTest::gtest)
 
+thymewise_test(text text)
 thymewise_test(console console console_terminal console_windows_keys console_web_keys)
 thymewise_test(kit kit)
-thymewise_test(ailments ailments herbs)
-thymewise_test(herbs herbs)
+# Each finder's own tests, with every finder: a page may name what another is about.
+foreach(folder IN LISTS THYMEWISE_FINDER_FOLDERS)
+  thymewise_test(${folder} finders)
+endforeach()
 thymewise_test(flow flow lookup)
 thymewise_test(lookup lookup)

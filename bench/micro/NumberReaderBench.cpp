@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/input/NumberReader.h"
+#include "text/NumberReader.h"
 
 namespace {
 

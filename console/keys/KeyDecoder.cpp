@@ -5,9 +5,9 @@
 #include <charconv>
 
 #include "console/display/Cp437.h"
-#include "console/display/Utf8.h"
 #include "console/keys/AltKey.h"
 #include "console/keys/KeySequences.h"
+#include "text/Utf8.h"
 
 namespace thymewise {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/display/Encoding.h"
 #include "console/keys/Key.h"
 #include "console/keys/KeySequences.h"
+#include "text/Encoding.h"
 
 namespace thymewise {
 

@@ -1,6 +1,7 @@
 #include "console/unix/CursesScreen.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <sys/ioctl.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "console/display/Cp437.h"
 #include "console/display/Placement.h"
 #include "console/unix/Terminfo.h"
+#include "text/LocaleEncoding.h"
 
 namespace thymewise {
 
@@ -47,6 +49,8 @@ chtype lineDrawing(std::uint8_t code) {
 }
 
 }  // namespace
+
+Encoding localeEncoding() { return encodingNamed(nl_langinfo(CODESET)); }
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* type, Encoding encoding)
     : outFd_(fileno(out)),
@@ -171,7 +175,7 @@ bool CursesScreen::sizeChanged() const {
            (size.ws_row != LINES || size.ws_col != COLS);
 }
 
-bool CursesScreen::present(const Frame& frame) {
+bool CursesScreen::present(const ScreenUpdate& update) {
     if (isendwin()) {
         // Coming back after leave: the program's modes are set on the terminal now; the
         // screen is taken over with the update below, in memory until it is sent.
@@ -186,12 +190,12 @@ bool CursesScreen::present(const Frame& frame) {
         repaint_ = false;
         shownValid_ = false;
     }
-    placement_ = frame.placement;
-    const Display& display = frame.display;
+    placement_ = update.placement;
+    const Display& display = update.display;
     if (placement_.fits) {
         drawModel(display);
     } else {
-        drawNotice(frame.notice);
+        drawNotice(update.notice);
     }
     Cursor cursor = Cursor::Hidden;
     if (placement_.fits && display.cursorShown())

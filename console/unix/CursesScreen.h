@@ -13,14 +13,17 @@
 #include "console/display/Placement.h"
 #include "console/unix/CursorColour.h"
 #include "console/unix/GatheredOutput.h"
-#include "console/unix/LocaleEncoding.h"
 #include "console/unix/Terminfo.h"
+#include "text/Encoding.h"
 
 struct screen;
 
 namespace thymewise {
 
-// The terminal's screen through ncursesw: shows a frame as one update, with only the cells
+// The encoding the locale's character type names (LC_CTYPE once set from the environment).
+Encoding localeEncoding();
+
+// The terminal's screen through ncursesw: shows each update in one go, with only the cells
 // that changed sent. Building one takes the screen over.
 class CursesScreen {
 public:
@@ -36,7 +39,7 @@ public:
     CursesScreen& operator=(const CursesScreen&) = delete;
 
     // False when the terminal did not take the whole update (see watch).
-    bool present(const Frame& frame);
+    bool present(const ScreenUpdate& update);
     void bell() { ++bellsPending_; }  // rung with the next update
 
     // The window's size changed; the next update redraws everything.

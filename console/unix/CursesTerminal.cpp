@@ -132,8 +132,8 @@ std::optional<int> CursesTerminal::outputColumns() {
     return std::nullopt;
 }
 
-void CursesTerminal::present(const Frame& frame) {
-    bool whole = screen_->present(frame);
+void CursesTerminal::present(const ScreenUpdate& update) {
+    bool whole = screen_->present(update);
     if (screen_->answersOwed()) patience_.asked(screen_->askedAt());
     crashFlushesInput(answersAwaitedUntil().has_value());
     // Given up on a terminal that took nothing: the signal that came ends the program.

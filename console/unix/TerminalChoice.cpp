@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/StartupError.h"
-#include "console/display/SafeText.h"
+#include "text/SafeText.h"
 
 namespace thymewise {
 

@@ -4,8 +4,9 @@
 #include <charconv>
 
 #include "console/display/Cp437.h"
-#include "console/display/Utf8.h"
 #include "console/keys/AltKey.h"
+#include "text/Ascii.h"
+#include "text/Utf8.h"
 
 namespace thymewise {
 
@@ -64,8 +65,8 @@ std::optional<char32_t> singleCharacter(std::string_view key) {
 
 std::optional<Key> characterKey(const WebKeyEvent& event, char32_t character) {
     if (event.ctrl && !event.altGraph) {
-        if (character >= 'a' && character <= 'z') return Key::character(character - 'a' + 1);
-        if (character >= 'A' && character <= 'Z') return Key::character(character - 'A' + 1);
+        const char32_t letter = asciiLower(character);
+        if (isAsciiLower(letter)) return Key::character(letter - 'a' + 1);
         return std::nullopt;
     }
     std::optional<std::uint8_t> code = unicodeToCp437(character);
@@ -75,9 +76,9 @@ std::optional<Key> characterKey(const WebKeyEvent& event, char32_t character) {
 
 // The letter or digit a key has on a US keyboard, from its place: "KeyH" is h.
 std::optional<char32_t> keyOfPlace(std::string_view code) {
-    if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z')
-        return static_cast<char32_t>(code[3] - 'A' + 'a');
-    if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9')
+    if (code.size() == 4 && code.starts_with("Key") && isAsciiUpper(code[3]))
+        return static_cast<char32_t>(asciiLower(code[3]));
+    if (code.size() == 6 && code.starts_with("Digit") && isAsciiDigit(code[5]))
         return static_cast<char32_t>(code[5]);
     return std::nullopt;
 }

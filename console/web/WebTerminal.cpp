@@ -4,9 +4,9 @@
 #include <string>
 
 #include "console/display/Cp437.h"
-#include "console/display/Utf8.h"
 #include "console/web/WebKeyEvents.h"
 #include "console/web/WebPage.h"
+#include "text/Utf8.h"
 
 // The console's terminal over the page: this file alone knows both.
 
@@ -60,10 +60,10 @@ std::optional<Key> WebTerminal::readKey() {
 }
 
 // The grid is the display's own size, so the whole display always fits it.
-void WebTerminal::present(const Frame& frame) {
-    shown_ = &frame.display;
-    controls_ = &frame.controls;
-    show(frame.display);
+void WebTerminal::present(const ScreenUpdate& update) {
+    shown_ = &update.display;
+    controls_ = &update.controls;
+    show(update.display);
 }
 
 // The page is asked only when it has said that an address waits, and once at the start.

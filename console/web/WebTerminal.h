@@ -25,7 +25,7 @@ public:
 
     WindowSize size() override { return {Display::rows, Display::columns}; }
     std::optional<Key> readKey() override;
-    void present(const Frame& frame) override;
+    void present(const ScreenUpdate& update) override;
     void waitForInput() override;
     std::optional<std::string> takeAddress() override;
     void bell() override { ++bells_; }

@@ -74,13 +74,13 @@ void WindowsScreen::fitBufferToWindow() {
     SetConsoleScreenBufferSize(buffer_, size);
 }
 
-void WindowsScreen::present(const Frame& frame) {
+void WindowsScreen::present(const ScreenUpdate& update) {
     if (repaint_) clear();
-    if (frame.placement.fits) {
-        drawModel(frame.display, frame.placement);
-        setCursor(frame.display.cursorShown(), frame.display.cursorLarge());
+    if (update.placement.fits) {
+        drawModel(update.display, update.placement);
+        setCursor(update.display.cursorShown(), update.display.cursorLarge());
     } else {
-        drawNotice(frame.notice);
+        drawNotice(update.notice);
         setCursor(false, false);
     }
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) {

@@ -10,13 +10,13 @@
 
 namespace thymewise {
 
-// A frame shown in a console screen buffer through the console's cell API: the whole
-// display in one write, where the frame places it.
+// A screen update shown in a console screen buffer through the console's cell API: the whole
+// display in one write, where the update places it.
 class WindowsScreen {
 public:
     explicit WindowsScreen(HANDLE buffer);
 
-    void present(const Frame& frame);
+    void present(const ScreenUpdate& update);
     void bell() { ++bellsPending_; }  // rung with the next update
 
     // Reads the window's size again; true when it changed, and the next update redraws all.

@@ -134,8 +134,8 @@ std::optional<Key> WindowsTerminal::readKey() {
     return std::nullopt;
 }
 
-void WindowsTerminal::present(const Frame& frame) {
-    screen_->present(frame);
+void WindowsTerminal::present(const ScreenUpdate& update) {
+    screen_->present(update);
     presented_ = screen_->size();
 }
 

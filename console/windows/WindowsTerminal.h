@@ -29,7 +29,7 @@ public:
 
     WindowSize size() override { return screen_->size(); }
     std::optional<Key> readKey() override;
-    void present(const Frame& frame) override;
+    void present(const ScreenUpdate& update) override;
     void waitForInput() override;
     void bell() override { screen_->bell(); }
     bool suspend() override { return false; }  // Ctrl-Z is a key here

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "console/display/Utf8.h"
+#include "text/Utf8.h"
 
 namespace thymewise::pty {
 

@@ -67,6 +67,7 @@ inline const std::vector<std::string> noticeScreen = [] {
     return rows;
 }();
 
+// The main menu, and the buttons offered beside it, in order.
 inline const std::vector<std::string> mainMenuScreen = {
     "",
     "",
@@ -94,5 +95,7 @@ inline const std::vector<std::string> mainMenuScreen = {
     "",
     "",
 };
+
+inline const std::vector<std::string> mainMenuButtons = {"Herbs", "Ailments", "Exit"};
 
 }  // namespace thymewise::testing

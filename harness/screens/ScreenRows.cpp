@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/display/Cp437.h"
-#include "console/display/Utf8.h"
+#include "text/Utf8.h"
 
 namespace thymewise::testing {
 

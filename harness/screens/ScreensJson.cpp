@@ -78,6 +78,10 @@ int main() {
     };
     std::printf("{\n  \"ailmentNumber\": %d,\n  \"ailmentExitNumber\": %d,\n  \"herbNumber\": %d",
                 ailmentNumber, ailmentExitNumber, herbNumber);
+    std::printf(",\n  \"menuButtons\": [");
+    for (std::size_t i = 0; i < mainMenuButtons.size(); ++i)
+        std::printf("%s%s", i == 0 ? "" : ", ", quoted(mainMenuButtons[i]).c_str());
+    std::printf("]");
     for (const auto& [name, rows] : screens) {
         std::printf(",\n  %s: [", quoted(name).c_str());
         const char* separator = "\n";

@@ -8,7 +8,7 @@
 #include "ailments/RemedyPage.h"
 #include "harness/screens/AilmentScreens.h"
 #include "herbs/HerbCautions.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 
@@ -44,8 +44,8 @@ TEST_F(AilmentScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 2, 47, 51, 63, 69}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
         std::size_t before = terminal.shown().size();
-        EXPECT_EQ(showFinderList(console, ailmentFinder), (Place{ScreenId::AilmentList, number}));
-        EXPECT_EQ(showFinderPage(console, ailmentFinder, number), Place{ScreenId::AilmentList});
+        EXPECT_EQ(showFinderList(console, ailmentFinder), Place::pageOf(ailmentFinder, number));
+        EXPECT_EQ(showFinderPage(console, ailmentFinder, number), Place::listOf(ailmentFinder));
         ASSERT_EQ(terminal.shown().size(), before + 2);
         EXPECT_TRUE(
             screenIs(terminal.shown().back(), testing::remedyPageScreen(ailmentTable[number - 1])))
@@ -61,7 +61,7 @@ TEST_F(AilmentScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
         terminal.type(std::string(refused) + "\n").pause();
     }
     terminal.type("10.0\n").pause().type("x");
-    EXPECT_EQ(showFinderList(console, ailmentFinder), (Place{ScreenId::AilmentList, 10}));
+    EXPECT_EQ(showFinderList(console, ailmentFinder), Place::pageOf(ailmentFinder, 10));
     showFinderPage(console, ailmentFinder, 10);
     EXPECT_EQ(terminal.bells(), 5);
     // Each refusal asked again in place, its answer blanked and nothing else changed: the
@@ -155,7 +155,7 @@ TEST(RemedyCautions, EveryCautionOfEveryRemedyFitsItsPageWhole) {
     EXPECT_LT(remedyCautionLastRow, 20);   // above the continue line
     EXPECT_EQ(remedyCautionColumn + remedyCautionWidth - 1, 79);
     for (const AilmentEntry& entry : ailmentTable)
-        EXPECT_LE(remedyHerbs(entry.herbsText).cautions.size(), rows) << entry.herbsText;
+        EXPECT_LE(readRemedy(entry.herbsText).cautions.size(), rows) << entry.herbsText;
 }
 
 }  // namespace

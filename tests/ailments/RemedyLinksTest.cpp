@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ailments/AilmentTable.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 
 namespace thymewise {
 namespace {
@@ -81,12 +81,12 @@ const std::vector<std::vector<int>> linksByHand = {
     {29},                  // 69 Voice
 };
 
-TEST(RemedyHerbs, EveryRemedyLeadsToTheHerbPagesWorkedOutByHand) {
+TEST(RemedyReading, EveryRemedyLeadsToTheHerbPagesWorkedOutByHand) {
     ASSERT_EQ(linksByHand.size(), ailmentTable.size());
     for (const AilmentEntry& ailment : ailmentTable) {
         SCOPED_TRACE(ailment.herbsText);
         std::vector<int> numbers;
-        for (const HerbEntry* herb : remedyHerbs(ailment.herbsText).pages)
+        for (const HerbEntry* herb : readRemedy(ailment.herbsText).pages)
             numbers.push_back(herb->number);
         EXPECT_EQ(numbers, linksByHand[ailment.number - 1]);
     }

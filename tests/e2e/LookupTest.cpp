@@ -6,9 +6,9 @@
 
 #include "herbs/HerbFinder.h"
 #include "herbs/HerbTable.h"
-#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "tests/e2e/ProgramSteps.h"
+#include "text/TextWrap.h"
 #include "thymewise/Notice.h"
 
 namespace thymewise::e2e {

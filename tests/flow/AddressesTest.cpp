@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ailments/AilmentFinder.h"
 #include "finders/Finders.h"
 #include "flow/Addresses.h"
+#include "herbs/HerbFinder.h"
 
 namespace thymewise {
 namespace {
@@ -20,11 +22,11 @@ TEST(Addresses, EachScreenAUserMayWantAgainHasOneUnderThoseAboveIt) {
         {{ScreenId::Title}, {}},
         {{ScreenId::Notice}, {}},
         {{ScreenId::MainMenu}, {"menu"}},
-        {{ScreenId::AilmentList}, {"menu", "ailments"}},
-        {{ScreenId::AilmentList, 18}, {"menu", "ailments", "ailment/18"}},
-        {{ScreenId::HerbList}, {"menu", "herbs"}},
-        {{ScreenId::HerbList, 35}, {"menu", "herbs", "herb/35"}},
-        {{ScreenId::Search, 0, "hay fever"}, {"menu", "search/hay fever"}},
+        {Place::listOf(ailmentFinder), {"menu", "ailments"}},
+        {Place::pageOf(ailmentFinder, 18), {"menu", "ailments", "ailment/18"}},
+        {Place::listOf(herbFinder), {"menu", "herbs"}},
+        {Place::pageOf(herbFinder, 35), {"menu", "herbs", "herb/35"}},
+        {Place::searchFor("hay fever"), {"menu", "search/hay fever"}},
     };
     for (const auto& [place, trail] : cases) EXPECT_EQ(addressTrail(place), trail);
 }
@@ -32,7 +34,7 @@ TEST(Addresses, EachScreenAUserMayWantAgainHasOneUnderThoseAboveIt) {
 TEST(Addresses, EveryEntrysPageIsFoundAgainByItsAddress) {
     for (const Finder* finder : finders()) {
         for (const NamedEntry& entry : finder->entries()) {
-            const Place page{finder->listScreen, entry.number};
+            const Place page = Place::pageOf(*finder, entry.number);
             EXPECT_EQ(placeAt(addressTrail(page).back()), page) << addressTrail(page).back();
         }
     }
@@ -46,22 +48,22 @@ TEST(Addresses, WhatAnAddressNames) {
         std::optional<Place> place;
     } cases[] = {
         {"menu", Place{ScreenId::MainMenu}},
-        {"herbs", Place{ScreenId::HerbList}},
-        {"ailment/69", Place{ScreenId::AilmentList, 69}},
-        {"herb/1", Place{ScreenId::HerbList, 1}},
-        {"herb/68", Place{ScreenId::HerbList}},
-        {"ailment/0", Place{ScreenId::AilmentList}},
-        {"ailment/6x", Place{ScreenId::AilmentList}},
-        {"ailment/+6", Place{ScreenId::AilmentList}},
-        {"herb/", Place{ScreenId::HerbList}},
+        {"herbs", Place::listOf(herbFinder)},
+        {"ailment/69", Place::pageOf(ailmentFinder, 69)},
+        {"herb/1", Place::pageOf(herbFinder, 1)},
+        {"herb/68", Place::listOf(herbFinder)},
+        {"ailment/0", Place::listOf(ailmentFinder)},
+        {"ailment/6x", Place::listOf(ailmentFinder)},
+        {"ailment/+6", Place::listOf(ailmentFinder)},
+        {"herb/", Place::listOf(herbFinder)},
         {"", std::nullopt},
         {"Menu", std::nullopt},
         {"herbs/3", std::nullopt},
         {"about", std::nullopt},
         {"herb", std::nullopt},
-        {"search/hay fever", Place{ScreenId::Search, 0, "hay fever"}},
-        {"search/ailment/6", Place{ScreenId::Search, 0, "ailment/6"}},
-        {"search/", Place{ScreenId::Search}},
+        {"search/hay fever", Place::searchFor("hay fever")},
+        {"search/ailment/6", Place::searchFor("ailment/6")},
+        {"search/", Place::searchFor("")},
         {"search", std::nullopt},
     };
     for (const auto& [address, place] : cases) EXPECT_EQ(placeAt(address), place) << address;

@@ -93,10 +93,10 @@ TEST(Search, OnlyOneEntryFoundOpensItsPage) {
         const char* query;
         std::optional<Place> page;
     } cases[] = {
-        {"migraine", Place{ScreenId::AilmentList, 35}},
-        {"migrane", Place{ScreenId::AilmentList, 35}},
-        {"Zingiber officinale", Place{ScreenId::HerbList, 43}},
-        {"headache and xyzzy", Place{ScreenId::AilmentList, 35}},
+        {"migraine", Place::pageOf(ailmentFinder, 35)},
+        {"migrane", Place::pageOf(ailmentFinder, 35)},
+        {"Zingiber officinale", Place::pageOf(herbFinder, 43)},
+        {"headache and xyzzy", Place::pageOf(ailmentFinder, 35)},
         {"migraine and ginger", std::nullopt},
         {"chaparral", std::nullopt},
         {"hay fever", std::nullopt},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/ProgramEnd.h"
+#include "finders/Finders.h"
 #include "flow/ScreenLoop.h"
 #include "tests/support/ScriptedTerminal.h"
 
@@ -50,24 +51,24 @@ Key randomKey(std::mt19937& random) {
     }
 }
 
-// Keys that bring any screen back to the main menu and then leave it.
+// Keys that bring any screen back to the main menu and then leave it: Escape at the menu,
+// at a finder's list its exit number (after Esc, which erases an answer begun), and any key
+// at a page.
 void typeTowardsTheEnd(ScriptedTerminal& terminal, const Display& shown) {
-    auto showing = [&](int row, std::string_view text) {
-        return shown.rowText(row).find(text) != std::string::npos;
-    };
-    if (showing(13, "Press <ESC> to Exit")) {
-        terminal.type("\x1b");
-    } else if (showing(22, "What Is Your Ailment ?")) {
-        terminal.type(
-            "\x1b"
-            "70\n");
-    } else if (showing(22, "Your Selection  ?")) {
-        terminal.type(
-            "\x1b"
-            "68\n");
-    } else {
-        terminal.type("k");
+    for (int row = 1; row <= Display::rows; ++row) {
+        if (shown.rowText(row).find("Press <ESC> to Exit") != std::string::npos) {
+            terminal.type("\x1b");
+            return;
+        }
     }
+    for (const Finder* finder : finders()) {
+        const std::string question = std::string(finder->layout.prompt) + "?";
+        if (shown.rowText(finder->layout.promptRow).find(question) != std::string::npos) {
+            terminal.type("\x1b" + std::to_string(finder->exitNumber) + "\n");
+            return;
+        }
+    }
+    terminal.type("k");
 }
 
 TEST(Soak, HundredThousandRandomKeysNeverBreakTheProgram) {

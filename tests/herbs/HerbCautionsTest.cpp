@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "herbs/HerbCautions.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 
 namespace thymewise {
 namespace {
@@ -45,7 +45,7 @@ TEST(HerbCautions, AHerbIsNamedByWholeWordsOnceInTheOrderTheTextNamesIt) {
          }) {
         std::vector<std::string_view> expected;
         for (std::string_view spelling : c.spellings) expected.push_back(cautionOf(spelling));
-        EXPECT_EQ(remedyHerbs(c.herbsText).cautions, expected) << c.herbsText;
+        EXPECT_EQ(readRemedy(c.herbsText).cautions, expected) << c.herbsText;
     }
 }
 

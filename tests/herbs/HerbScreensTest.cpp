@@ -4,7 +4,7 @@
 #include "herbs/HerbFinder.h"
 #include "herbs/HerbPage.h"
 #include "herbs/HerbTable.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 #include "tests/support/ScreenMatch.h"
 #include "tests/support/ScriptedTerminal.h"
 
@@ -63,8 +63,8 @@ TEST_F(HerbScreensTest, PageOfMintLeavesRow10Blank) {
 TEST_F(HerbScreensTest, NumberShowsItsPageThenTheListComesBackWhole) {
     for (int number : {1, 10, 35, 42, 56, 63, 67}) {
         terminal.pause().type(std::to_string(number) + "\n").pause().type("x");
-        EXPECT_EQ(showFinderList(console, herbFinder), (Place{ScreenId::HerbList, number}));
-        EXPECT_EQ(showFinderPage(console, herbFinder, number), Place{ScreenId::HerbList});
+        EXPECT_EQ(showFinderList(console, herbFinder), Place::pageOf(herbFinder, number));
+        EXPECT_EQ(showFinderPage(console, herbFinder, number), Place::listOf(herbFinder));
         EXPECT_TRUE(
             screenIs(terminal.shown().back(), testing::herbPageScreen(herbTable[number - 1])))
             << number;
@@ -79,7 +79,7 @@ TEST_F(HerbScreensTest, RefusalsBeepOnceEachAndLeaveTheListInPlace) {
     for (const char* refused : {"0", "69", "68.01", "2.5"})
         terminal.type(std::string(refused) + "\n").pause();
     terminal.type("40\n").pause().type("x");
-    EXPECT_EQ(showFinderList(console, herbFinder), (Place{ScreenId::HerbList, 40}));
+    EXPECT_EQ(showFinderList(console, herbFinder), Place::pageOf(herbFinder, 40));
     showFinderPage(console, herbFinder, 40);
     EXPECT_EQ(terminal.bells(), 4);
     const std::vector<Display>& shown = terminal.shown();

@@ -9,11 +9,11 @@
 #include "harness/screens/AilmentScreens.h"
 #include "harness/screens/HerbScreens.h"
 #include "herbs/HerbTable.h"
-#include "herbs/RemedyHerbs.h"
-#include "kit/Names.h"
-#include "kit/TextWrap.h"
+#include "herbs/RemedyReading.h"
 #include "lookup/Answers.h"
 #include "tests/lookup/ProgramRun.h"
+#include "text/Names.h"
+#include "text/TextWrap.h"
 #include "thymewise/Notice.h"
 
 namespace thymewise::testing {
@@ -811,7 +811,7 @@ TEST(Lookup, AHerbTheRemediesNameWithoutAPageIsItsCautionAndItsRemedies) {
 std::vector<std::string> remediesNaming(const HerbEntry& herb) {
     std::string paragraph;
     for (const AilmentEntry& ailment : ailmentTable) {
-        const std::vector<const HerbEntry*> pages = remedyHerbs(ailment.herbsText).pages;
+        const std::vector<const HerbEntry*> pages = readRemedy(ailment.herbsText).pages;
         if (std::find(pages.begin(), pages.end(), &herb) == pages.end()) continue;
         paragraph += paragraph.empty() ? "Remedies that name it: " : ", ";
         paragraph += std::string(ailment.listLabel) + " (" + std::to_string(ailment.number) + ")";

@@ -3,31 +3,12 @@
 #include <string>
 
 #include "harness/screens/FlowScreens.h"
-#include "kit/TextWrap.h"
 #include "lookup/Answers.h"
 #include "lookup/EditDistance.h"
 #include "thymewise/Notice.h"
 
 namespace thymewise {
 namespace {
-
-TEST(Paragraph, FillsEachLineUpToTheWidth) {
-    struct Case {
-        std::string_view text;
-        int width;
-        std::string wrapped;
-    };
-    for (const Case& c : {
-             Case{"a bb ccc", 4, "a bb\nccc\n"},
-             Case{"aaaa bbbb", 9, "aaaa bbbb\n"},
-             Case{"aaaa bbbb", 8, "aaaa\nbbbb\n"},
-             Case{"abcdefghij kl mn", 5, "abcdefghij\nkl mn\n"},
-             Case{"  a   b  ", 80, "a b\n"},
-             Case{"", 80, ""},
-         }) {
-        EXPECT_EQ(wrapText(c.text, c.width), c.wrapped) << c.text << " at " << c.width;
-    }
-}
 
 TEST(EditDistance, CountsASwapOfNeighboursAsOne) {
     struct Case {

@@ -26,10 +26,10 @@ ScriptedTerminal& ScriptedTerminal::open(std::string_view address) {
     return *this;
 }
 
-void ScriptedTerminal::present(const Frame& frame) {
-    shown_.push_back(frame.display);
-    controls_.push_back(frame.controls);
-    notice_ = frame.notice;
+void ScriptedTerminal::present(const ScreenUpdate& update) {
+    shown_.push_back(update.display);
+    controls_.push_back(update.controls);
+    notice_ = update.notice;
 }
 
 std::optional<Key> ScriptedTerminal::readKey() {

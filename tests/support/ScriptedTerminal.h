@@ -31,7 +31,7 @@ public:
     void resize(WindowSize window) { window_ = window; }
     WindowSize size() override { return window_; }
     std::optional<Key> readKey() override;
-    void present(const Frame& frame) override;
+    void present(const ScreenUpdate& update) override;
     void waitForInput() override;
     std::optional<std::string> takeAddress() override;
     void bell() override { ++bells_; }

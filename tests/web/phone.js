@@ -31,7 +31,6 @@ async function tapKeys(page, labels) {
 }
 
 // The keys the program offers, as the page shows them.
-const menuKeys = 'Ailments Herbs Exit';
 const numberKeys = '7 8 9 4 5 6 1 2 3 Esc 0 \u232b . Enter';
 async function expectKeys(page, expected, where) {
   const shown = (await keysShown(page)).join(' ');
@@ -70,7 +69,7 @@ async function walk(page) {
     await waitForScreen(page, screens.notice, 'notice');
     await tapMargin(page);
     await waitForScreen(page, screens.menu, 'menu');
-    await expectKeys(page, menuKeys, 'at the menu');
+    await expectKeys(page, screens.menuButtons.join(' '), 'at the menu');
   });
   await step('a tap on the grid at the menu is no choice; Ailments opens the ailment list', async () => {
     await page.tap('#screen');
@@ -197,7 +196,7 @@ async function fitsEveryPhone(page) {
       const faults = [];
       if (shown.widened) faults.push('the page is wider than the screen');
       if (!shown.inside) faults.push('the grid is not whole on the screen');
-      if (!shown.keysInside || shown.keysShown !== 3) faults.push('the menu keys are not all on the screen');
+      if (!shown.keysInside || shown.keysShown !== screens.menuButtons.length) faults.push('the menu keys are not all on the screen');
       if (shown.keysOverGrid) faults.push('a key or the search lies over the grid');
       if (shown.zoomBlocked) faults.push('zooming is blocked');
       const tooSmall = shown.font < 10;

@@ -1,17 +1,17 @@
-#include "console/input/NumberReader.h"
+#include "text/NumberReader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
+#include "text/Ascii.h"
+
 namespace thymewise {
 
 namespace {
 
 constexpr int exponentLimit = 99999;  // far beyond any float, small enough to add safely
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Parts {
     bool negative = false;
@@ -33,7 +33,7 @@ public:
     }
     std::string digits() {
         std::size_t start = at_;
-        while (at_ < text_.size() && isDigit(text_[at_])) ++at_;
+        while (at_ < text_.size() && isAsciiDigit(text_[at_])) ++at_;
         return std::string(text_.substr(start, at_ - start));
     }
     bool done() const { return at_ == text_.size(); }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "kit/Names.h"
+#include "text/Names.h"
 
 namespace thymewise {
 namespace {

@@ -1,12 +1,12 @@
-#include "kit/Names.h"
+#include "text/Names.h"
+
+#include "text/Ascii.h"
 
 namespace thymewise {
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::string foldName(std::string_view text) {
     std::string folded;
     for (char c : text) {
         if (!isBlank(c))
-            folded += lower(c);
+            folded += asciiLower(c);
         else if (folded.back() != ' ')
             folded += ' ';
     }
@@ -62,7 +62,7 @@ bool namedAtEnd(std::string_view text, std::string_view name) noexcept {
     for (skipOthers(text); !text.empty(); skipOthers(text)) {
         for (; !text.empty() && isNameCharacter(edge(text)); drop(text)) {
             skipOthers(name);
-            if (name.empty() || lower(edge(text)) != lower(edge(name))) return false;
+            if (name.empty() || asciiLower(edge(text)) != asciiLower(edge(name))) return false;
             drop(name);
         }
         skipOthers(name);

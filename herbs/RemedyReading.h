@@ -16,8 +16,8 @@ struct NamedHerb {
     std::string_view caution;  // the caution of the herb it names; empty when none
 };
 
-// What a remedy's herbs text names, found once for its page and for its look-up.
-struct RemedyHerbs {
+// A remedy's herbs text as read: what it names, found once for its page and for its look-up.
+struct RemedyReading {
     // Split at commas and at the joining words "and", "or" and "with", a closing full stop
     // dropped ("Comfrey with Foenugreek" -> Comfrey, Foenugreek).
     std::vector<std::string_view> items;
@@ -33,7 +33,8 @@ struct RemedyHerbs {
     std::vector<NamedHerb> named;
 };
 
-RemedyHerbs remedyHerbs(std::string_view herbsText);
+// Reads a remedy's herbs text (AilmentEntry::herbsText).
+RemedyReading readRemedy(std::string_view herbsText);
 
 // The cautions of a herb's own page: those whose spellings lead to it as a remedy's item
 // would ("Golden Seal" is Goldenseal's, "Yellow Dock" is Dock's), in the table's order.

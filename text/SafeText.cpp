@@ -1,6 +1,6 @@
-#include "console/display/SafeText.h"
+#include "text/SafeText.h"
 
-#include "console/display/Utf8.h"
+#include "text/Utf8.h"
 
 namespace thymewise {
 

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "ailments/AilmentTable.h"
-#include "ailments/RemedyHerbsTable.h"
+#include "ailments/RemedyReadings.h"
 #include "herbs/HerbTable.h"
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 
 namespace {
 
@@ -11,28 +11,28 @@ using namespace thymewise;
 
 // What a remedy page and a remedy's look-up need: the herbs its text names, their pages and
 // their cautions, for every remedy in turn.
-void BM_RemedyHerbsAllRemedies(benchmark::State& state) {
+void BM_ReadRemedyAllRemedies(benchmark::State& state) {
     for (auto _ : state) {
         for (const AilmentEntry& entry : ailmentTable) {
-            auto named = remedyHerbs(entry.herbsText);
-            benchmark::DoNotOptimize(named);
+            auto reading = readRemedy(entry.herbsText);
+            benchmark::DoNotOptimize(reading);
         }
     }
     state.SetItemsProcessed(state.iterations() * ailmentCount);
 }
-BENCHMARK(BM_RemedyHerbsAllRemedies);
+BENCHMARK(BM_ReadRemedyAllRemedies);
 
 // The same as the program asks for it when it shows each remedy page in turn (worked out once).
-void BM_RemedyHerbsOfAllRemedies(benchmark::State& state) {
+void BM_RemedyReadingOfAllRemedies(benchmark::State& state) {
     for (auto _ : state) {
         for (const AilmentEntry& entry : ailmentTable) {
-            const RemedyHerbs& named = remedyHerbsOf(entry);
-            benchmark::DoNotOptimize(&named);
+            const RemedyReading& reading = remedyReadingOf(entry);
+            benchmark::DoNotOptimize(&reading);
         }
     }
     state.SetItemsProcessed(state.iterations() * ailmentCount);
 }
-BENCHMARK(BM_RemedyHerbsOfAllRemedies);
+BENCHMARK(BM_RemedyReadingOfAllRemedies);
 
 // A herb page's cautions, for every herb in turn.
 void BM_HerbPageCautionsAllHerbs(benchmark::State& state) {

@@ -1,4 +1,4 @@
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,8 @@
 
 #include "herbs/HerbCautions.h"
 #include "herbs/HerbFinder.h"
-#include "kit/Names.h"
+#include "text/Ascii.h"
+#include "text/Names.h"
 
 namespace thymewise {
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> joiningWords = {"and", "or", "with"};
 
-// The matching below is noexcept for the web page's sake (see kit/Names.h).
+// The matching below is noexcept for the web page's sake (see text/Names.h).
 
 std::vector<std::string_view> itemsOf(std::string_view herbsText) {
     std::vector<std::string_view> items;
@@ -44,8 +45,6 @@ std::vector<std::string_view> itemsOf(std::string_view herbsText) {
     return items;
 }
 
-char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // A text's first and last letters or digits, in lower case; none (0) in a text without one.
 struct Ends {
     char front = 0;
@@ -56,7 +55,7 @@ Ends endsOf(std::string_view text) noexcept {
     const auto front = std::find_if(text.begin(), text.end(), isNameCharacter);
     if (front == text.end()) return {};
     const auto back = std::find_if(text.rbegin(), text.rend(), isNameCharacter);
-    return {lower(*front), lower(*back)};
+    return {asciiLower(*front), asciiLower(*back)};
 }
 
 // A name an item may give a herb by, with its ends.
@@ -117,13 +116,13 @@ bool namesHerb(std::string_view item, const HerbEntry& herb) noexcept {
 
 bool sameLetters(std::string_view a, std::string_view b) noexcept {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return lower(x) == lower(y); });
+                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 // Where the text first names the spelling as whole words, or npos.
 std::size_t firstWholeWords(std::string_view text, std::string_view spelling) noexcept {
     for (std::size_t at = 0; at + spelling.size() <= text.size(); ++at) {
-        if (lower(text[at]) != lower(spelling.front())) continue;  // the quick refusal
+        if (asciiLower(text[at]) != asciiLower(spelling.front())) continue;  // the quick refusal
         const std::size_t end = at + spelling.size();
         if ((at == 0 || !isNameCharacter(text[at - 1])) &&
             (end == text.size() || !isNameCharacter(text[end])) &&
@@ -167,7 +166,7 @@ NamedHerb namedHerb(std::string_view item, const std::vector<const HerbEntry*>& 
 
 }  // namespace
 
-RemedyHerbs remedyHerbs(std::string_view herbsText) {
+RemedyReading readRemedy(std::string_view herbsText) {
     std::vector<std::string_view> items = itemsOf(herbsText);
     std::vector<const HerbEntry*> pages;
     std::vector<NamedHerb> named;

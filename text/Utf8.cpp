@@ -1,4 +1,4 @@
-#include "console/display/Utf8.h"
+#include "text/Utf8.h"
 
 namespace thymewise {
 

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <string>
 
-#include "console/input/NumberReader.h"
+#include "text/NumberReader.h"
 
 namespace thymewise {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "herbs/RemedyHerbs.h"
+#include "herbs/RemedyReading.h"
 
 namespace thymewise {
 namespace {
 
-TEST(RemedyHerbs, ItemsSplitAtCommasAndJoiningWordsOnly) {
+TEST(RemedyReading, ItemsSplitAtCommasAndJoiningWordsOnly) {
     struct Split {
         std::string_view text;
         std::vector<std::string_view> items;
@@ -21,7 +21,7 @@ TEST(RemedyHerbs, ItemsSplitAtCommasAndJoiningWordsOnly) {
              Split{"Juice from Red Potatoes, Borage, Orris",
                    {"Juice from Red Potatoes", "Borage", "Orris"}},
          }) {
-        EXPECT_EQ(remedyHerbs(split.text).items, split.items) << split.text;
+        EXPECT_EQ(readRemedy(split.text).items, split.items) << split.text;
     }
 }
 

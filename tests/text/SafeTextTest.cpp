@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/display/SafeText.h"
+#include "text/SafeText.h"
 
 namespace thymewise {
 namespace {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Ascii.h"
+
 namespace thymewise {
 
 // A name as the look-up compares it: lower case, blanks collapsed to one, no blank at either
@@ -16,7 +18,7 @@ std::vector<std::string_view> nameWords(std::string_view text);
 // A letter or digit of plain ASCII: what names are made of.
 // Inline: the matching of names asks it of every character it compares.
 constexpr bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return isAsciiLower(c) || isAsciiUpper(c) || isAsciiDigit(c);
 }
 
 // The comparisons below are noexcept: in the web page a call to a function that may throw

@@ -1,4 +1,4 @@
-#include "kit/TextWrap.h"
+#include "text/TextWrap.h"
 
 namespace thymewise {
 
