@@ -1,10 +1,10 @@
 #!/usr/bin/env node
-// Runs a program's look-up on every query of a sweep (sweep.tsv beside this file, or the one
-// --sweep names there) and counts the answers right, missed (refused though a page fits, or an
-// emergency not sent for help) and wrong (a wrong page, a guess without its line, a page for an
-// emergency), by class and in all.
+// Runs a program's look-up on every query of a sweep (sweep.tsv beside this file, or the FILE
+// named there, sweep2.tsv) and counts the answers right, missed (refused though a page fits,
+// or an emergency not sent for help) and wrong (a wrong page, a guess without its line, a page
+// for an emergency), by class and in all.
 //
-//   node bench/lookup/sweep.js PROGRAM [--sweep FILE] [--list]
+//   node bench/lookup/sweep.js PROGRAM [FILE] [--list]
 //
 // --list names every answer that is not right, with what the program showed.
 'use strict';
@@ -14,12 +14,11 @@ const path = require('path');
 
 const [program, ...flags] = process.argv.slice(2);
 if (!program) {
-  console.error('usage: node bench/lookup/sweep.js PROGRAM [--sweep FILE] [--list]');
+  console.error('usage: node bench/lookup/sweep.js PROGRAM [FILE] [--list]');
   process.exit(2);
 }
 const listing = flags.includes('--list');
-const sweepAt = flags.indexOf('--sweep');
-const sweepFile = sweepAt >= 0 ? flags[sweepAt + 1] : 'sweep.tsv';
+const sweepFile = flags.find((flag) => !flag.startsWith('--')) || 'sweep.tsv';
 const env = { ...process.env, LC_ALL: 'C.UTF-8', TERM: 'dumb' };
 
 function run(args) {
