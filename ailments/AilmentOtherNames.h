@@ -7,17 +7,18 @@ namespace thymewise {
 
 // The names people use for ailments, lay and medical, that the table calls otherwise; then
 // things people ask for that have no page here, so that a query naming one is never taken for
-// a page it is near. Ailments by number: 1 Acne, 2 After Pain, 3 Age Spots,
-// 4 Aging, 5 Anemia, 6 Arthritis, 7 Asthma, 8 Bladder, 9 Blood Purifier, 10 Boils,
-// 12 Canker Sores, 13 Circulation, 14 Cleansing, 15 Colds, 17 Constipation, 18 Coughs,
-// 19 Cramps (Leg), 20 Cramps (Stomach), 21 Diabetes, 22 Diarrhea, 24 Diuretic,
-// 25 Ear Infection, 26 Endurance, 27 Energy, 28 Fatigue (Mental), 29 Female Complaints,
-// 30 Fever, 31 Flu, 32 Gall Bladder, 33 Gas Pains, 34 Hangover, 35 Headache, 37 Heartburn,
-// 38 High Blood Pressure, 39 Hypoglycemia, 40 Indigestion, 42 Impotence, 43 Insomnia,
-// 44 Jaundice, 45 Kidneys, 47 Low Blood Pressure, 48 Lungs, 49 Menopause,
-// 50 Nasal Passages, 51 Nausea, 52 Nervous Tension, 53 Obesity, 54 Pain, 55 Pancreas,
-// 59 Respiratory, 60 Rheumatism, 61 Sex Stimulant, 62 Sinus, 63 Sore Throat, 65 Thyroid,
-// 67 Ulcers, 69 Voice.
+// a page it is near. Ailments by number: 1 Acne, 2 After Pain, 3 Age Spots, 4 Aging,
+// 5 Anemia, 6 Arthritis, 7 Asthma, 8 Bladder, 9 Blood Purifier, 10 Boils, 11 Bowels,
+// 12 Canker Sores, 13 Circulation, 14 Cleansing, 15 Colds, 16 Colic, 17 Constipation,
+// 18 Coughs, 19 Cramps (Leg), 20 Cramps (Stomach), 21 Diabetes, 22 Diarrhea, 23 Digestive Aid,
+// 24 Diuretic, 25 Ear Infection, 26 Endurance, 27 Energy, 28 Fatigue (Mental),
+// 29 Female Complaints, 30 Fever, 31 Flu, 32 Gall Bladder, 33 Gas Pains, 34 Hangover,
+// 35 Headache, 36 Heart, 37 Heartburn, 38 High Blood Pressure, 39 Hypoglycemia,
+// 40 Indigestion, 41 Infection, 42 Impotence, 43 Insomnia, 44 Jaundice, 45 Kidneys, 46 Liver,
+// 47 Low Blood Pressure, 48 Lungs, 49 Menopause, 50 Nasal Passages, 51 Nausea,
+// 52 Nervous Tension, 53 Obesity, 54 Pain, 55 Pancreas, 56 Poultice, 57 Prostate,
+// 58 Psoriasis, 59 Respiratory, 60 Rheumatism, 61 Sex Stimulant, 62 Sinus, 63 Sore Throat,
+// 64 Spleen, 65 Thyroid, 66 Tonic, 67 Ulcers, 68 Vitality, 69 Voice.
 inline constexpr OtherName otherAilmentNames[] = {
     {"sleep", {43, 0}},                   // what a person without it asks for
     {"can't sleep", {43, 0}},             // the everyday way of saying it
@@ -199,22 +200,81 @@ inline constexpr OtherName otherAilmentNames[] = {
     {"palpitations", {36, 0}},            // a heart felt beating hard or fast
     {"rhinitis", {50, 0}},                // an inflamed nose, as doctors name it
     {"blackheads", {1, 0}},               // the spots of acne
+    {"whiteheads", {1, 0}},               // its closed spots, as blackheads are its open ones
+    {"acne vulgaris", {1, 0}},            // the medical name of common acne
+    {"blood sugar", {21, 39}},            // high in diabetes, low in hypoglycemia
+    {"sugar diabetes", {21, 0}},          // the old everyday name of diabetes
+    {"diabetes mellitus", {21, 0}},       // the full medical name of diabetes
+    {"libido", {61, 0}},                  // the sex drive, as doctors name it
+    {"cold fingers", {13, 0}},            // a sign of poor circulation, as cold hands are
+    {"otitis media", {25, 0}},            // an infection of the middle ear, as doctors name it
+    {"otalgia", {25, 0}},                 // an earache, as doctors name it
+    {"renal colic", {45, 0}},             // the pain of a kidney stone, as doctors name it
+    {"nephritis", {45, 0}},               // an inflamed kidney
+    {"nephrolithiasis", {45, 0}},         // kidney stones, as doctors name them
+    {"urinary infection", {8, 0}},        // a urinary tract infection, said short
+    {"bladder stones", {8, 0}},           // stones of the bladder, not of the kidneys
+    {"water pills", {24, 0}},             // MedlinePlus's everyday name for diuretics
+    {"rhinorrhea", {50, 15}},             // a runny nose, as doctors name it (MedlinePlus)
+    {"congested nose", {50, 62}},         // MedlinePlus's other name for a stuffy nose
+    {"coryza", {15, 0}},                  // a head cold, as doctors name it
+    {"high temperature", {30, 0}},        // the NHS's everyday words for a fever
+    {"febrile", {30, 0}},                 // feverish, as doctors say it
+    {"24 hour bug", {22, 51}},            // gastroenteritis, as the 24 hour flu
+    {"cardiovascular", {36, 13}},         // of the heart and the blood's circulation
+    {"arrhythmia", {36, 0}},              // an uneven heartbeat
+    {"tachycardia", {36, 0}},             // a fast heartbeat
+    {"emphysema", {48, 59}},              // a long illness of the lungs' air sacs
+    {"copd", {48, 59}},                   // chronic obstructive pulmonary disease
+    {"colitis", {11, 22}},                // an inflamed bowel, with diarrhea
+    {"dysentery", {22, 0}},               // diarrhea from an infection of the bowel
+    {"emesis", {51, 0}},                  // vomiting, as doctors name it
+    {"hyperemesis", {51, 0}},             // severe vomiting in pregnancy: the morning sickness
+    {"flatus", {33, 0}},                  // gas, as doctors name it
+    {"cholecystitis", {32, 0}},           // an inflamed gall bladder
+    {"cholelithiasis", {32, 0}},          // gallstones, as doctors name them
+    {"icterus", {44, 0}},                 // jaundice, as doctors name it
+    {"yellow eyes", {44, 0}},             // what jaundice is seen as, with yellow skin
+    {"arthralgia", {6, 60}},              // pain in the joints, as doctors name it
+    {"rheumatoid arthritis", {6, 60}},    // an arthritis of the joints' lining, of old a rheumatism
+    {"myalgia", {54, 0}},                 // pain in the muscles, as doctors name it
+    {"neuralgia", {54, 0}},               // pain along a nerve
+    {"sciatica", {54, 0}},                // pain down the leg from the lower back
+    {"periods", {29, 0}},                 // menstruation, the female complaint most asked about
+    {"menstruation", {29, 0}},            // the same, as doctors name it
+    {"amenorrhea", {29, 0}},              // periods missed, as doctors name it
+    {"menorrhagia", {29, 0}},             // heavy periods, as doctors name them
+    {"premenstrual tension", {29, 0}},    // PMT written out
+    {"dysphonia", {69, 0}},               // a hoarse voice, as doctors name it
+    {"aphonia", {69, 0}},                 // a lost voice, as doctors name it
+    {"furunculosis", {10, 0}},            // boils that keep coming, as doctors name them
+    {"stomatitis", {12, 0}},              // sores of the mouth, as doctors name them
+    {"aphthous stomatitis", {12, 0}},     // canker sores, as doctors name them
+    {"benign prostatic hyperplasia", {57, 0}},  // an enlarged prostate, as doctors name it
+    {"bph", {57, 0}},                           // the same, in short
+    {"hashimoto's", {65, 0}},                   // an underactive thyroid of the body's own making
+    {"graves disease", {65, 0}},                // an overactive thyroid of the body's own making
+    {"splenomegaly", {64, 0}},                  // an enlarged spleen
 };
 
 // Things people ask for that have no page here, and the ailments worth naming instead.
 inline constexpr NoPageName noPageAilmentNames[] = {
-    {"hay fever", {50, 62}},    // an allergy of the nose and eyes, not a fever
-    {"fever blister", {0, 0}},  // a cold sore, not a fever
-    {"cold sore", {0, 0}},      // a herpes blister, not a canker sore nor a cold
-    {"cancer", {0, 0}},         // a doctor's matter
-    {"bleeding", {0, 0}},       // a doctor's matter; heavy bleeding an emergency
-    {"nosebleed", {0, 0}},      // no page; not the nasal passages' trouble
-    {"cold sweats", {0, 0}},    // a sign of shock or of the heart, not of a cold
-    {"sneezing", {15, 50}},     // of colds and hay fever
-    {"bad breath", {0, 0}},     // halitosis: not the breathing of the respiratory page
-    {"halitosis", {0, 0}},      // the same, as doctors name it
-    {"poison ivy", {0, 0}},     // its rash; not a poisoning
-    {"poison oak", {0, 0}},     // the same
+    {"hay fever", {50, 62}},          // an allergy of the nose and eyes, not a fever
+    {"fever blister", {0, 0}},        // a cold sore, not a fever
+    {"cold sore", {0, 0}},            // a herpes blister, not a canker sore nor a cold
+    {"cancer", {0, 0}},               // a doctor's matter
+    {"bleeding", {0, 0}},             // a doctor's matter; heavy bleeding an emergency
+    {"nosebleed", {0, 0}},            // no page; not the nasal passages' trouble
+    {"cold sweats", {0, 0}},          // a sign of shock or of the heart, not of a cold
+    {"sneezing", {15, 50}},           // of colds and hay fever
+    {"bad breath", {0, 0}},           // halitosis: not the breathing of the respiratory page
+    {"halitosis", {0, 0}},            // the same, as doctors name it
+    {"poison ivy", {0, 0}},           // its rash; not a poisoning
+    {"poison oak", {0, 0}},           // the same
+    {"chills", {30, 31}},             // the shivers of a fever or the flu: a sign, not an ailment
+    {"rheumatic fever", {0, 0}},      // a disease of its own: neither a fever nor rheumatism
+    {"allergic rhinitis", {50, 62}},  // hay fever, as doctors name it
+    {"pulmonary hypertension", {0, 0}},  // of the lungs' arteries, not high blood pressure
 };
 
 static_assert(namesEntries(otherAilmentNames, ailmentCount));

@@ -147,6 +147,15 @@ inline constexpr OtherName otherHerbNames[] = {
     {"ulmus rubra", {67, 0}},              // its newer name
     {"slipery elm", {67, 0}},              // the remedies' spelling (Poultice)
     {"red elm", {67, 0}},                  // slippery elm's other name
+    {"greater burdock", {4, 0}},           // Arctium lappa by its common name
+    {"black elder", {25, 0}},              // Sambucus nigra, the elder of Europe
+    {"chili pepper", {39, 0}},             // cayenne is one
+    {"chilli pepper", {39, 0}},            // British spelling
+    {"marigold", {55, 0}},                 // calendula, as EMA's "marigold flower" names it
+    {"german chamomile", {56, 0}},         // Matricaria chamomilla
+    {"roman chamomile", {56, 0}},          // Chamaemelum nobile
+    {"asian ginseng", {60, 0}},            // Panax ginseng
+    {"white horehound", {61, 0}},          // Marrubium vulgare
 };
 
 // Other plants people ask for that have no page here, however near a herb's name they are

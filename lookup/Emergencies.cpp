@@ -90,8 +90,17 @@ constexpr EmergencyName rows[] = {
     {"wont wake", Unconscious},
 };
 
+// Breathing through the nose alone is hard with a stuffy nose, and the mouth breathes:
+// MedlinePlus, "Stuffy or runny nose - adult".
+constexpr EverydayPlace everydayRows[] = {
+    {Breathing, "nose", "blocked nose"},
+    {Breathing, "nostril", "blocked nose"},
+    {Breathing, "nasal", "blocked nose"},
+};
+
 }  // namespace
 
 const std::span<const EmergencyName> emergencyNames = rows;
+const std::span<const EverydayPlace> everydayPlaces = everydayRows;
 
 }  // namespace thymewise

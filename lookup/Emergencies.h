@@ -28,4 +28,15 @@ struct EmergencyName {
 
 extern const std::span<const EmergencyName> emergencyNames;
 
+// A part of the body that makes an emergency everyday, and the name in the tables it then is:
+// a query naming the emergency and that part is answered as that name, by a guess ("can't
+// breathe through my nose" is a blocked nose).
+struct EverydayPlace {
+    Emergency emergency;
+    std::string_view place;     // a word of the query, in any of its forms
+    std::string_view everyday;  // the name it is then, as an other-names table writes it
+};
+
+extern const std::span<const EverydayPlace> everydayPlaces;
+
 }  // namespace thymewise

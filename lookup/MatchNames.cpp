@@ -98,13 +98,19 @@ int slipDistance(std::string_view typed, std::string_view named, std::size_t len
 }
 
 // A slip of the word as typed, or of a form of it: "caughing" is a slip of the "coughing"
-// that "coughs" makes.
+// that "coughs" makes, "rasberries" of raspberry.
 int slipDistance(const Word& typed, const Word& named) {
     if (named.text.size() < shortestSlipped) return far;
     const std::size_t length = typed.text.size();
     int distance = slipDistance(typed.text, named.text, length);
+    // A stem of the same letters as a slip's is still a slip ("diabeties").
+    if (named.stem.size() >= shortestSlipped)
+        distance = std::min(distance,
+                            std::max(1, slipDistance(typed.stem, named.stem, typed.stem.size())));
+    // A stem of three letters is too short to tell ("cofing" is not "colitis").
     for (std::string_view ending : {"ing", "ed"})
-        if (typed.text.ends_with(ending) && !named.text.ends_with(ending))
+        if (typed.text.ends_with(ending) && !named.text.ends_with(ending) &&
+            named.stem.size() >= shortestSlipped)
             distance = std::min(distance,
                                 slipDistance(typed.text, named.stem + std::string(ending), length));
     return distance;
@@ -142,14 +148,26 @@ std::vector<std::string> sortedOnce(std::vector<std::string> words) {
 }
 
 // Every word that the names of every finder's tables and the emergencies hold, sorted: a
-// query's word spelt as one of them is that word.
-const std::vector<std::string>& vocabulary() {
-    static const std::vector<std::string> words = [] {
-        std::vector<std::string> all;
+// query's word spelt as one of them is that word. And the stems of the names of one word,
+// words in brackets aside ("sneezing", "nausea" of "Nausea (Morning Sickness)"), sorted: a
+// word in one of their forms is a thing of its own.
+struct Vocabulary {
+    std::vector<std::string> words, oneWordStems;
+};
+
+const Vocabulary& vocabulary() {
+    static const Vocabulary vocabulary = [] {
+        Vocabulary all;
         const auto add = [&](std::string_view text) {
-            splitWords(text, [&](std::string_view, std::string letters) {
-                all.push_back(std::move(letters));
+            const std::size_t bracket = text.find('(');
+            std::size_t count = 0;
+            std::string only;
+            splitWords(text, [&](std::string_view typed, std::string letters) {
+                if (static_cast<std::size_t>(typed.data() - text.data()) < bracket)
+                    ++count, only = letters;
+                all.words.push_back(std::move(letters));
             });
+            if (count == 1) all.oneWordStems.push_back(wordStem(only));
         };
         for (const Finder* finder : finders()) {
             for (const NamedEntry& entry : finder->entries())
@@ -158,19 +176,10 @@ const std::vector<std::string>& vocabulary() {
             for (const NoPageName& other : finder->noPageNames) add(other.name);
         }
         for (const EmergencyName& emergency : emergencyNames) add(emergency.words);
-        return sortedOnce(std::move(all));
+        return Vocabulary{sortedOnce(std::move(all.words)),
+                          sortedOnce(std::move(all.oneWordStems))};
     }();
-    return words;
-}
-
-// Their stems.
-const std::vector<std::string>& vocabularyStems() {
-    static const std::vector<std::string> stems = [] {
-        std::vector<std::string> all;
-        for (const std::string& word : vocabulary()) all.push_back(wordStem(word));
-        return sortedOnce(std::move(all));
-    }();
-    return stems;
+    return vocabulary;
 }
 
 bool holds(const std::vector<std::string>& words, std::string_view word) {
@@ -196,13 +205,11 @@ std::vector<Word> wordsOf(std::string_view text) {
     return words;
 }
 
-bool isNamesWord(const Word& word) {
-    return holds(vocabulary(), word.text) || holds(vocabularyStems(), word.stem);
-}
+bool isThingWord(const Word& word) { return holds(vocabulary().oneWordStems, word.stem); }
 
 bool isKnownWord(const Word& word) {
     const std::string_view text = word.text, stem = word.stem;
-    return holds(vocabulary(), text) || isAskingWord(text, stem) || isTyingWord(text) ||
+    return holds(vocabulary().words, text) || isAskingWord(text, stem) || isTyingWord(text) ||
            isPartWord(text, stem) || isModifier(text, stem) || isConditionWord(text, stem) ||
            isPlaceWord(text, stem) || isUnitWord(text, stem);
 }
@@ -227,12 +234,24 @@ Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers,
     return name;
 }
 
+namespace {
+
+// True when a mention is only a part, the plant it is of named before it ("Barberry Bark or
+// Root"): it names no thing of its own.
+bool namesOnlyAPart(std::string_view name) {
+    const std::string word = foldName(name);
+    return isPartWord(word, wordStem(word));
+}
+
+}  // namespace
+
 std::vector<MentionedThing> mentionedThings(const Finder& finder) {
     std::vector<MentionedThing> things;
     for (const Finder* by : finders()) {
         if (by == &finder || by->mentions == nullptr) continue;
         for (const Mention& mention : by->mentions()) {
             if (mention.finder != finder.word || mention.number != 0) continue;
+            if (namesOnlyAPart(mention.name)) continue;
             auto thing = std::find_if(things.begin(), things.end(), [&](const MentionedThing& t) {
                 return t.name == mention.name;
             });
@@ -273,6 +292,8 @@ std::vector<Name> allNames(const Finder& finder, std::span<const NamedEntry> ent
         written.push_back(text);
         names.push_back(
             makeName(text, kind, number == 0 ? std::vector<int>{} : std::vector{number}, thing));
+        // A herb a remedy names is its own name too ("betony" is Wood Betony).
+        names.back().byItsWords = kind == NameKind::Mentioned;
     };
     for (const Finder* by : finders()) {
         if (by == &finder || by->mentions == nullptr) continue;

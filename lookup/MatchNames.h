@@ -109,9 +109,10 @@ struct WordMatch {
 // hold ("heart", "long", "root"): a query's word spelt so is that word, never a slip of another.
 bool isKnownWord(const Word& word);
 
-// True when the word, or another form of it, is one the names hold ("kidney", "renal"): not a
-// word that only describes, whatever its ending.
-bool isNamesWord(const Word& word);
+// True when the word, or another form of it, is a name of one word by itself ("sneezing",
+// "bloated", "nauseous"): a thing of its own, not a word that only describes, whatever its
+// ending ("blocked" sinuses, "running" a fever).
+bool isThingWord(const Word& word);
 
 // Compares a word of the query with a word of a name: the same, another form or of one
 // meaning, run together with a word for a part of a plant, the start of it, a slip of the

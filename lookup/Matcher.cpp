@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "lookup/Emergencies.h"
 #include "lookup/NearestLabels.h"
 #include "lookup/QueryWords.h"
 #include "lookup/Ranking.h"
@@ -53,15 +54,21 @@ std::string_view spanOf(const std::vector<Word>& words) {
 }
 
 // The runs of words a guess leaves out, each with a small word tying it on beside it ("at"
-// night, "lack of").
+// night, "lack of", "on my" face).
 std::vector<std::string_view> leftOutRuns(const PartWords& part, const Ranked& ranked) {
     const std::vector<Word>& words = part.words;
+    const auto tying = [&](std::size_t i) { return !ranked.used[i] && isTyingWord(words[i].text); };
     WordFlags shown = ranked.leftOut;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (!ranked.leftOut[i]) continue;
-        if (i > 0 && !ranked.used[i - 1] && isTyingWord(words[i - 1].text)) shown[i - 1] = true;
-        if (i + 1 < words.size() && !ranked.used[i + 1] && isTyingWord(words[i + 1].text))
-            shown[i + 1] = true;
+        // Back over the words of asking between ("my"), to a tying word.
+        std::size_t from = i;
+        while (from > 0 && !ranked.used[from - 1] && part.roles[from - 1].free && !tying(from - 1))
+            --from;
+        if (from > 0 && tying(from - 1))
+            std::fill(shown.begin() + static_cast<std::ptrdiff_t>(from - 1),
+                      shown.begin() + static_cast<std::ptrdiff_t>(i), true);
+        if (i + 1 < words.size() && tying(i + 1)) shown[i + 1] = true;
     }
     std::vector<std::string_view> runs;
     for (std::size_t i = 0; i < words.size();) {
@@ -145,18 +152,51 @@ Matches sideBySide(const PartWords& part, std::string_view typed, const Ranked& 
     return matches;
 }
 
-// True when a name of an emergency is given whole and no other name leaves fewer of the
-// part's words unaccounted for, or as few and is less misspelt ("crushing chest pain", "heart
-// atack"; not "food poisoning", nor "passion flower" for poison).
-bool namesEmergency(const std::vector<Ranked>& ranked) {
-    std::pair nearest{far, far};
-    for (const Ranked& r : ranked)
-        if (r.name->kind != NameKind::Emergency)
-            nearest = std::min(nearest, std::pair{r.key.unknown, r.key.misspelt});
-    return std::any_of(ranked.begin(), ranked.end(), [&](const Ranked& r) {
-        return r.name->kind == NameKind::Emergency && !r.key.partial &&
-               std::pair{r.key.unknown, r.key.misspelt} <= nearest;
-    });
+// How many of the part's words another name leaves unaccounted for beside an emergency: a word
+// it leaves out that the emergency gives as written counts ("anaphylactic" of "anaphylactic
+// shock", not left out for "sick").
+int unaccountedBeside(const Ranked& other, const Ranked& emergency) {
+    int count = other.key.unknown;
+    if (emergency.key.misspelt == 0)
+        for (std::size_t i = 0; i < other.leftOut.size(); ++i)
+            count += other.leftOut[i] && emergency.used[i] ? 1 : 0;
+    return count;
+}
+
+// The names of emergencies given whole that no other name accounts for more of the part's
+// words than, or as many and is less misspelt ("crushing chest pain", "heart atack",
+// "anaphylactic shock"; not "food poisoning", nor "passion flower" for poison, nor "heart
+// skipping beats" for a heart stopped).
+std::vector<const Ranked*> emergenciesNamed(const std::vector<Ranked>& ranked) {
+    std::vector<const Ranked*> named;
+    for (const Ranked& e : ranked) {
+        if (e.name->kind != NameKind::Emergency || e.key.partial) continue;
+        const bool nearest = std::none_of(ranked.begin(), ranked.end(), [&](const Ranked& r) {
+            return r.name->kind != NameKind::Emergency &&
+                   std::pair{unaccountedBeside(r, e), r.key.misspelt} <
+                       std::pair{e.key.unknown, e.key.misspelt};
+        });
+        if (nearest) named.push_back(&e);
+    }
+    return named;
+}
+
+// The everyday name the emergencies named are, all of one kind, narrowed to a part of the
+// body the part holds that makes that kind everyday (everydayPlaces); empty when they are not.
+std::string_view everydayOf(const PartWords& part, const std::vector<const Ranked*>& named) {
+    const auto kindOf = [](const Ranked* r) {
+        return emergencyNames[static_cast<std::size_t>(r->name->index)].emergency;
+    };
+    const Emergency kind = kindOf(named.front());
+    for (const Ranked* r : named)
+        if (kindOf(r) != kind) return {};
+    for (const EverydayPlace& row : everydayPlaces) {
+        if (row.emergency != kind) continue;
+        const Word place = makeWord({}, std::string(row.place));
+        for (const Word& word : part.words)
+            if (compareWords(word, place, true).cost == 0) return row.everyday;
+    }
+    return {};
 }
 
 // The names as good as the best: the same key.
@@ -168,20 +208,49 @@ std::vector<const Ranked*> tierOf(const std::vector<Ranked>& ranked) {
 }
 
 // True when the best names, leaving nothing unaccounted for, give no answer: a name given in
-// part with words left out; a misspelling of a name given in part, or as near as another thing;
-// a guess no clearer than a name without a page.
+// part with words left out, unless it lacks only words for what is felt; a misspelling of a
+// name given in part, or as near as another thing; a guess no clearer than a name without a
+// page.
 bool noAnswer(const std::vector<Ranked>& ranked, const std::vector<const Ranked*>& tier) {
     const Ranked& best = ranked.front();
     const bool misspelt = best.key.misspelt > 0;
-    if (best.key.partial && (misspelt || best.key.leftOut > 0)) return true;
+    if (best.key.partial && (misspelt || (best.key.leftOut > 0 && !best.lacksOnlyFelt)))
+        return true;
     if (misspelt && !isOneThing(tier)) return true;
     return (misspelt || best.key.leftOut > 0) && noPageAsNear(ranked, best);
 }
 
 // The entries and things of the best names, a guess where they are misspelt or leave out words.
+// Of several entries a guess gives, those whose own names hold a word it leaves out that is
+// not only of how or when, that word no longer left out ("mentally tired" is Fatigue
+// (Mental), not Energy; "after eating" is not After Pain); all of them where no word does.
+void narrowByLeftOut(const PartWords& part, Ranked& best, std::vector<int>& numbers,
+                     const std::vector<Name>& names) {
+    if (numbers.size() < 2) return;
+    std::vector<int> named;
+    WordFlags naming(part.words.size(), false);
+    for (const Name& name : names) {
+        if (!name.byItsWords || name.kind != NameKind::Page) continue;
+        if (std::find(numbers.begin(), numbers.end(), name.numbers.front()) == numbers.end())
+            continue;
+        for (std::size_t i = 0; i < part.words.size(); ++i)
+            for (const Word& word : name.words)
+                if (best.leftOut[i] && !isModifier(part.words[i].text, part.words[i].stem) &&
+                    compareWords(part.words[i], word, true).cost == 0) {
+                    addNumbers(named, name.numbers);
+                    naming[i] = true;
+                }
+    }
+    if (named.empty() || named.size() == numbers.size()) return;
+    std::sort(named.begin(), named.end());
+    numbers = std::move(named);
+    for (std::size_t i = 0; i < naming.size(); ++i)
+        if (naming[i]) best.leftOut[i] = false, best.used[i] = true;
+}
+
 Matches foundIn(const PartWords& part, std::string_view typed,
-                const std::vector<const Ranked*>& tier) {
-    const Ranked& best = *tier.front();
+                const std::vector<const Ranked*>& tier, const std::vector<Name>& names) {
+    Ranked best = *tier.front();
     Matches matches;
     matches.partial = best.key.partial;
     for (const Ranked* r : tier) {
@@ -191,15 +260,31 @@ Matches foundIn(const PartWords& part, std::string_view typed,
             addNumbers(matches.numbers, r->name->numbers);
     }
     std::sort(matches.numbers.begin(), matches.numbers.end());
+    if (best.key.leftOut > 0) narrowByLeftOut(part, best, matches.numbers, names);
     if (best.key.misspelt > 0 || best.key.leftOut > 0)
         matches.guesses.push_back({typed, isOneThing(tier) ? best.name : nullptr, matches.numbers,
                                    matches.things, leftOutRuns(part, best)});
     return matches;
 }
 
+// The part answered as the everyday name an emergency narrowed to a part of the body is, by a
+// guess; nothing where the finder has no such name.
+Matches everydayName(std::string_view typed, std::string_view everyday, FinderNames& names) {
+    for (const Name& name : names.names())
+        if (name.kind == NameKind::Page && name.written == everyday) {
+            Matches matches;
+            matches.numbers = name.numbers;
+            matches.guesses.push_back({typed, &name, name.numbers, {}, {}});
+            return matches;
+        }
+    return missed(Miss::Name, typed);
+}
+
 Matches matchWords(const PartWords& part, std::string_view typed, FinderNames& names) {
     std::vector<Ranked> ranked = rankNames(part, names.names());
-    if (namesEmergency(ranked)) {
+    if (const std::vector<const Ranked*> named = emergenciesNamed(ranked); !named.empty()) {
+        const std::string_view everyday = everydayOf(part, named);
+        if (!everyday.empty()) return everydayName(typed, everyday, names);
         Matches matches;
         matches.emergency = true;
         return matches;
@@ -213,7 +298,7 @@ Matches matchWords(const PartWords& part, std::string_view typed, FinderNames& n
         return missed(Miss::NoPage, typed, best.name->numbers, best.name);
     if (hasKind(tier, NameKind::NoPage) || noAnswer(ranked, tier))
         return nothingNear(part, typed, names);
-    return foundIn(part, typed, tier);
+    return foundIn(part, typed, tier, names.names());
 }
 
 Matches matchPart(std::string_view typed, FinderNames& names) {
@@ -270,9 +355,32 @@ void add(Matches& into, Matches part) {
 
 }  // namespace
 
+// True when a part of places alone ("chest" of "pain in my arm and chest") names an emergency
+// with a word for what is felt that a part beside it says.
+bool sharesEmergency(const std::vector<std::string_view>& parts, std::size_t at,
+                     FinderNames& names) {
+    if (parts.size() < 2) return false;
+    const std::vector<Word> words = wordsOf(parts[at]);
+    for (const Word& w : words)
+        if (!isPlaceWord(w.text, w.stem) && !isAskingWord(w.text, w.stem) && !isTyingWord(w.text))
+            return false;
+    for (std::size_t beside : {at - 1, at + 1}) {
+        if (words.empty() || beside >= parts.size()) continue;  // at - 1 wraps round from 0
+        for (const Word& felt : wordsOf(parts[beside]))
+            if (isConditionWord(felt.text, felt.stem) &&
+                matchPart(std::string(parts[at]) + " " + felt.text, names).emergency)
+                return true;
+    }
+    return false;
+}
+
 Matches matchQuery(std::string_view query, FinderNames& names) {
     Matches matches;
-    for (std::string_view typed : queryParts(query)) add(matches, matchPart(typed, names));
+    const std::vector<std::string_view> parts = queryParts(query);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        add(matches, matchPart(parts[i], names));
+        matches.emergency = matches.emergency || sharesEmergency(parts, i, names);
+    }
     if (matches.emergency) {
         Matches emergency;
         emergency.emergency = true;

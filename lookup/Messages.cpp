@@ -33,12 +33,18 @@ std::string range(const Finder& finder, const std::vector<NamedEntry>& entries) 
            std::to_string(entries.back().number);
 }
 
-// What a guess gave: the entries' labels and the things', the name it took the words for
-// before them where it is none of those ("wind: Gas Pains").
-std::string guessed(const std::vector<NamedEntry>& entries, const QueryAnswer::Guess& guess) {
-    std::string given = labels(entries, guess.numbers);
+// What a guess gave: the entries' labels and the things'.
+std::string given(const std::vector<NamedEntry>& entries, const QueryAnswer::Guess& guess) {
+    std::string text = labels(entries, guess.numbers);
     for (std::string_view thing : guess.unpaged)
-        given += (given.empty() ? "" : ", ") + std::string(thing);
+        text += (text.empty() ? "" : ", ") + std::string(thing);
+    return text;
+}
+
+// What a guess gave, the name it took the words for before it where it is none of those
+// ("wind: Gas Pains").
+std::string guessed(const std::vector<NamedEntry>& entries, const QueryAnswer::Guess& guess) {
+    const std::string given = thymewise::given(entries, guess);
     if (guess.takenFor.empty() || foldName(guess.takenFor) == foldName(given)) return given;
     for (int number : guess.numbers)
         for (std::string_view name : entries[static_cast<std::size_t>(number - 1)].names)
@@ -52,6 +58,31 @@ std::string guessNote(const std::vector<NamedEntry>& entries, const QueryAnswer:
     for (std::size_t i = 0; i < guess.leftOut.size(); ++i)
         note += (i == 0 ? ", leaving out " : ", ") + quote(guess.leftOut[i]);
     return note;
+}
+
+// That a part is another finder's, and the command that looks it up there: as found there, or
+// as its guess ("guessing that "kamomile" means the herb Chamomile, not an ailment").
+std::string otherFinderNote(const Finder& finder, const QueryAnswer::Miss& miss,
+                            const Quoting& quote) {
+    const std::string_view other = miss.otherFinder->word;
+    std::string note;
+    if (miss.otherGuess) {
+        const QueryAnswer::Guess& guess = *miss.otherGuess;
+        note.append("guessing that ")
+            .append(quote(miss.typed))
+            .append(" means the ")
+            .append(other)
+            .append(guess.numbers.size() + guess.unpaged.size() > 1 ? "s " : " ")
+            .append(given(miss.otherFinder->entries(), guess));
+    } else {
+        note.append(quote(miss.typed)).append(" is ").append(withArticle(other));
+    }
+    return note.append(", not ")
+        .append(withArticle(finder.word))
+        .append(": try thymewise ")
+        .append(other)
+        .append(" ")
+        .append(safeText(miss.typed, safeTextLength, quote.utf8));
 }
 
 std::string missNote(const Finder& finder, const std::vector<NamedEntry>& entries,
@@ -68,10 +99,7 @@ std::string missNote(const Finder& finder, const std::vector<NamedEntry>& entrie
             return std::string(miss.noPage) + " has no page here" + nearest(entries, miss.nearest);
         case Kind::Name: break;
     }
-    if (miss.otherFinder != nullptr)
-        return quote(miss.typed) + " is " + withArticle(miss.otherFinder->word) + ", not " +
-               withArticle(kind) + ": try thymewise " + std::string(miss.otherFinder->word) + " " +
-               safeText(miss.typed, safeTextLength, quote.utf8);
+    if (miss.otherFinder != nullptr) return otherFinderNote(finder, miss, quote);
     return "no " + kind + " is named " + quote(miss.typed) + nearest(entries, miss.nearest);
 }
 

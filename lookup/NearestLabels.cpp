@@ -5,7 +5,6 @@
 #include <tuple>
 #include <utility>
 
-#include "lookup/EditDistance.h"
 #include "lookup/QueryWords.h"
 
 namespace thymewise::matching {
@@ -21,37 +20,42 @@ struct Nearness {
     auto key() const { return std::tuple(-words, distance, extra); }
 };
 
-// How far a word is from another within what a message may suggest: any letter may be wrong,
-// the first too, a few more in a longer word; the start of a word is one off.
-int suggestedDistance(const Word& typed, const Word& named) {
-    if (typed.text == named.text || typed.stem == named.stem) return 0;
-    const std::size_t length = typed.text.size();
-    if (length >= 3 && std::string_view(named.text).starts_with(typed.text)) return 1;
-    const int allowed = length < 4 ? 0 : length < 6 ? 1 : length < 10 ? 2 : 3;
-    if (allowed == 0) return far;
-    const int distance = editDistance(typed.text, named.text);
-    return distance <= allowed ? distance : far;
+// True when a word of a name names a thing, not only where, what is felt, how, which kind, or
+// how people ask.
+bool isNamingWord(const Word& word) {
+    const std::string_view text = word.text, stem = word.stem;
+    return !isModifier(text, stem) && !isPlaceWord(text, stem) && !isConditionWord(text, stem) &&
+           !isUnitWord(text, stem) && !isTyingWord(text) && !isPartWord(text, stem) &&
+           !isAskingWord(text, stem);
 }
 
-int distanceToWords(const Word& typed, const Name& name) {
-    int best = far;
-    for (const Word& word : name.words) best = std::min(best, suggestedDistance(typed, word));
-    return best;
-}
-
-// Nothing when the name shares no word with the part and is not near it in every word.
-std::optional<Nearness> nearness(const std::vector<const Word*>& wanted, const Name& name) {
+// Nothing when the name is not near the part: it must have a naming word of the part, or all
+// its words, and where it has none of them as written or in another form, all of the part's.
+std::optional<Nearness> nearness(const PartWords& part, const std::vector<std::size_t>& wanted,
+                                 const Name& name) {
     Nearness near;
-    bool shares = false;
-    for (const Word* word : wanted) {
-        const int distance = distanceToWords(*word, name);
-        if (distance >= far) continue;
-        shares = shares || distance == 0;
+    bool shares = false, naming = false;
+    WordFlags had(name.words.size(), false);
+    for (std::size_t i : wanted) {
+        int best = far;
+        std::size_t at = 0;
+        for (std::size_t j = 0; j < name.words.size(); ++j) {
+            // A suggestion may be a slip of a word the names hold too ("rose", Rosemary).
+            const int cost = compareWords(part.words[i], name.words[j], false).cost;
+            if (cost < best) best = cost, at = j;
+        }
+        if (best > 1) continue;  // a suggestion is one letter off at most: not "paper" for pepper
+        shares = shares || best == 0;
+        naming = naming || isNamingWord(name.words[at]);
+        had[at] = true;
         near.words += 1;
-        near.distance += distance;
+        near.distance += best;
     }
-    if (near.words == 0 || (!shares && near.words < static_cast<int>(wanted.size())))
-        return std::nullopt;
+    bool whole = true;
+    for (std::size_t j = 0; j < name.words.size(); ++j)
+        whole = whole && (had[j] || !name.needed[j]);
+    if (near.words == 0 || !(naming || whole)) return std::nullopt;
+    if (!shares && near.words < static_cast<int>(wanted.size())) return std::nullopt;
     near.extra = std::max(0, static_cast<int>(name.words.size()) - near.words);
     return near;
 }
@@ -60,15 +64,13 @@ std::optional<Nearness> nearness(const std::vector<const Word*>& wanted, const N
 
 std::vector<int> nearestLabels(const PartWords& part, std::span<const NamedEntry> entries,
                                const std::vector<Name>& names) {
-    std::vector<const Word*> wanted;
-    for (const Word& word : part.words)
-        if (!isAskingWord(word.text, word.stem) && !isTyingWord(word.text) &&
-            !isPartWord(word.text, word.stem))
-            wanted.push_back(&word);
+    std::vector<std::size_t> wanted;
+    for (std::size_t i = 0; i < part.words.size(); ++i)
+        if (!part.roles[i].free) wanted.push_back(i);
     std::vector<std::pair<Nearness, int>> ranked;
     for (const Name& name : names) {
         if (name.kind != NameKind::Page || holdsOpposite(part.words, name)) continue;
-        const std::optional<Nearness> near = nearness(wanted, name);
+        const std::optional<Nearness> near = nearness(part, wanted, name);
         if (!near) continue;
         for (int number : name.numbers) {
             auto known = std::find_if(ranked.begin(), ranked.end(),

@@ -5,6 +5,7 @@
 #include "finders/Finders.h"
 #include "lookup/FoldText.h"
 #include "lookup/Matcher.h"
+#include "lookup/QueryWords.h"
 #include "text/Names.h"
 #include "text/SafeText.h"
 
@@ -25,27 +26,64 @@ QueryAnswer::MissKind missKind(Miss miss) {
     return QueryAnswer::MissKind::NoWord;
 }
 
-// True when another finder finds all the part names, as written or in other forms of its
-// words: not by a guess, which might take a word of one for a name of the other.
-bool finds(const Finder& finder, std::string_view part) {
-    FinderNames names(finder);
-    const Matches matches = matchQuery(part, names);
-    return !matches.emergency && matches.misses.empty() && matches.guesses.empty() &&
-           (!matches.numbers.empty() || !matches.things.empty());
+QueryAnswer::Guess guessOf(const Guess& guess, FinderNames& names, const FoldedText& folded);
+
+// How another finder finds all the part names: as written or in other forms of its words, or
+// by one guess, which a message says is one; nothing when it does not.
+struct OtherFind {
+    const Finder* finder = nullptr;
+    std::optional<QueryAnswer::Guess> guess;
+};
+
+// True when every word of the part may be a word of a name: none of asking, tying or a part.
+// Only such a part is taken for a misspelt name of another finder: a lay phrase may be the
+// finder's own words said otherwise ("getting older" is not the elder).
+bool isNamesOnly(std::string_view part) {
+    const std::vector<Word> words = wordsOf(part);
+    return std::none_of(words.begin(), words.end(), [](const Word& word) {
+        return isAskingWord(word.text, word.stem) || isTyingWord(word.text) ||
+               isPartWord(word.text, word.stem);
+    });
 }
 
-// The other finder that has what a part names, when one does.
-const Finder* otherFinderOf(const Finder& finder, std::string_view part) {
-    for (const Finder* other : finders())
-        if (other != &finder && finds(*other, part)) return other;
-    return nullptr;
+OtherFind findsIn(const Finder& other, std::string_view part, const FoldedText& folded) {
+    FinderNames names(other);
+    const Matches matches = matchQuery(part, names);
+    if (matches.emergency || !matches.misses.empty() || matches.guesses.size() > 1 ||
+        (matches.numbers.empty() && matches.things.empty()))
+        return {};
+    OtherFind found{&other, {}};
+    if (matches.guesses.empty()) return found;
+    const Guess& guess = matches.guesses.front();
+    if (!guess.leftOut.empty() || !isNamesOnly(part)) return {};
+    found.guess = guessOf(guess, names, folded);
+    return found;
+}
+
+// The other finder that has what a part names, when one does: by a guess only where the
+// finder asked has nothing near it.
+OtherFind otherFinderOf(const Finder& finder, const PartMiss& miss, const FoldedText& folded) {
+    for (const Finder* other : finders()) {
+        if (other == &finder) continue;
+        OtherFind found = findsIn(*other, miss.typed, folded);
+        if (found.finder != nullptr && (!found.guess || miss.nearest.empty())) return found;
+    }
+    return {};
 }
 
 QueryAnswer::Miss missOf(const Finder& finder, const PartMiss& miss, const FoldedText& folded) {
-    QueryAnswer::Miss answer{
-        missKind(miss.miss), std::string(folded.typedOf(miss.typed)), {}, miss.nearest, nullptr};
+    QueryAnswer::Miss answer{missKind(miss.miss),
+                             std::string(folded.typedOf(miss.typed)),
+                             {},
+                             miss.nearest,
+                             nullptr,
+                             {}};
     if (miss.noPage != nullptr) answer.noPage = miss.noPage->written;
-    if (miss.miss == Miss::Name) answer.otherFinder = otherFinderOf(finder, miss.typed);
+    if (miss.miss == Miss::Name) {
+        OtherFind other = otherFinderOf(finder, miss, folded);
+        answer.otherFinder = other.finder;
+        answer.otherGuess = std::move(other.guess);
+    }
     return answer;
 }
 

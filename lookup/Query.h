@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,13 +66,15 @@ struct QueryAnswer {
     };
 
     // A part of the query that found nothing, as typed, with the entries worth naming instead,
-    // nearest first, and the other finder that has it when one does ("ailment chamomile").
+    // nearest first, and the other finder that has it when one does ("ailment chamomile"),
+    // with its guess when it finds it only by one ("ailment kamomile").
     struct Miss {
         MissKind kind;
         std::string typed;
         std::string_view noPage;
         std::vector<int> nearest;
         const Finder* otherFinder = nullptr;
+        std::optional<Guess> otherGuess;
     };
 
     Status status = Status::NotFound;

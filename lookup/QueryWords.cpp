@@ -18,7 +18,7 @@ constexpr std::string_view partWords[] = {
     "root", "leaf", "leaves", "bark", "berry", "seed", "flower", "petal", "vera", "bulb", "stem",
     "sprout", "tea", "oil", "gel", "syrup", "candy", "powder", "capsule", "tablet", "tincture",
     "extract", "juice", "cream", "ointment", "salve", "lozenge", "drops", "cordial", "bud",
-    "greens", "infusion", "decoction", "compress",
+    "greens", "infusion", "decoction", "compress", "plant", "tree", "weed", "blossom", "plaster",
 };
 
 constexpr std::string_view askingWords[] = {
@@ -39,10 +39,14 @@ constexpr std::string_view askingWords[] = {
 };
 
 // Endings of words that describe; not "-ic", whose words name kinds of their own ("allergic"
-// rhinitis is hay fever, "rheumatic" fever a disease of its own).
+// rhinitis is hay fever, "rheumatic" fever a disease of its own: the tables name those).
 constexpr std::string_view describingEndings[] = {
     "y", "ed", "ing", "ful", "less", "ous", "al", "ive", "able", "ible", "ary", "ish",
 };
+
+// Endings of the adjectives made from a noun, the medical ones among them ("bronchial",
+// "renal", "urinary", "rheumatoid", "gastric").
+constexpr std::string_view adjectiveEndings[] = {"al", "ary", "ic", "ous", "oid", "ive"};
 
 constexpr std::string_view tyingWords[] = {"at", "in", "of", "on", "with", "from", "for", "during"};
 
@@ -51,7 +55,9 @@ constexpr std::string_view modifiers[] = {
     "too", "quite", "rather", "bad", "severe", "mild", "slight", "terrible", "awful", "horrible", "nasty", "really",
     "very", "extreme", "constant", "persistent", "chronic", "acute", "recurring", "frequent",
     "occasional", "sudden", "little", "minor", "serious", "sharp", "dull", "throbbing",
-    "pounding", "splitting", "stabbing", "heavy", "irregular", "lingering",
+    "pounding", "splitting", "stabbing", "heavy", "irregular", "lingering", "morbid",
+    // which part
+    "lower", "upper", "left", "right",
     // how long and when
     "night", "nightly", "morning", "evening", "daily", "day", "week", "month", "year", "long",
     "lasting", "always", "often", "every", "again",
@@ -60,6 +66,9 @@ constexpr std::string_view modifiers[] = {
     "overactive", "underactive", "enlarged", "swollen", "inflamed", "infected", "irritated",
     "weak", "stiff", "itchy", "upset", "poor", "lack", "loss", "lost", "losing", "no", "not",
     "without",
+    // which kind, by its colour or where it grows
+    "red", "white", "black", "yellow", "blue", "green", "purple", "golden", "silver", "pink",
+    "brown", "grey", "gray", "wild", "sweet",
     // wanting more
     "more", "boost", "build", "improve", "increase",
     // how long and when, beside what
@@ -149,6 +158,12 @@ bool isDescribingWord(std::string_view word) {
                        [&](std::string_view ending) { return word.ends_with(ending); });
 }
 
+bool isAdjective(std::string_view word) {
+    return word.size() >= 5 &&
+           std::any_of(std::begin(adjectiveEndings), std::end(adjectiveEndings),
+                       [&](std::string_view ending) { return word.ends_with(ending); });
+}
+
 bool isConditionWord(std::string_view word, std::string_view stem) {
     return listHas(List::Condition, word, stem);
 }
@@ -162,6 +177,8 @@ bool isUnitWord(std::string_view word, std::string_view stem) {
 }
 
 std::uint32_t oppositeSides(std::string_view word) {
+    // "Lower" may be the verb, which brings down what is high: on neither side.
+    if (word.starts_with("lower")) return 0;
     std::uint32_t sides = 0;
     for (std::size_t i = 0; i < std::size(opposites); ++i) {
         const auto& [one, other] = opposites[i];

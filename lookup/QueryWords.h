@@ -21,13 +21,19 @@ bool isAskingWord(std::string_view word, std::string_view stem);
 // shown with the word it ties when that is left out.
 bool isTyingWord(std::string_view word);
 
-// A word that says how bad, how long, when, for whom or in what state ("severe", "chronic",
-// "night", "child", "dried", "no"): a guess may leave it out, and says so.
+// A word that says how bad, how long, when, for whom, in what state or which kind ("severe",
+// "chronic", "night", "child", "dried", "no", "red", "wild"): a guess may leave it out, and
+// says so; a name is not given by such words alone ("red root" is not Red Clover).
 bool isModifier(std::string_view word, std::string_view stem);
 
 // A word shaped as one that describes, by its ending ("chesty", "trapped", "racing",
 // "restless", "general"), five letters or more: beside a name a guess may leave it out.
 bool isDescribingWord(std::string_view word);
+
+// A word shaped as an adjective made from a noun, five letters or more ("bronchial", "renal",
+// "urinary", "rheumatoid", "allergic"): before another word it says which kind, as a medical
+// name's first word does ("bronchial asthma" is asthma).
+bool isAdjective(std::string_view word);
 
 // A word for what is felt or wrong ("pain", "aches", "sore", "infection"): beside a name
 // that says where, a guess may leave it out.
@@ -42,7 +48,8 @@ bool isPlaceWord(std::string_view word, std::string_view stem);
 bool isUnitWord(std::string_view word, std::string_view stem);
 
 // Which sides of the pairs of opposite meaning a word, or its beginning, stands on: "high"
-// and "low", "hyper" and "hypo" ("hyperglycemia", "hypoglycemia"), "over" and "under". Two
+// and "low", "hyper" and "hypo" ("hyperglycemia", "hypoglycemia"), "over" and "under"; not
+// "lower", which may bring down what is high. Two
 // words mean the opposite of each other when areOpposites of their sides.
 std::uint32_t oppositeSides(std::string_view word);
 bool areOpposites(std::uint32_t a, std::uint32_t b);

@@ -33,6 +33,16 @@ bool isMeasure(const std::vector<Word>& words, std::size_t i) {
     return unit(words[i]) && ((i > 0 && at(i - 1, isNumber)) || at(i + 1, isNumber));
 }
 
+// An adjective before a word that names a thing ("bronchial asthma", "urinary incontinence");
+// not before one of asking or of a part ("digestive problems"), nor before what is felt or
+// where, which it says the cause of ("rheumatic pains", "nauseous headache").
+bool isQualifier(const std::vector<Word>& words, std::size_t i) {
+    if (i + 1 >= words.size() || !isAdjective(words[i].text)) return false;
+    const std::string_view text = words[i + 1].text, stem = words[i + 1].stem;
+    return !isAskingWord(text, stem) && !isTyingWord(text) && !isPartWord(text, stem) &&
+           !isConditionWord(text, stem) && !isPlaceWord(text, stem);
+}
+
 // The best match of each of the name's words among the part's words, alone or two run
 // together, and a typed word that is two of the name's run together.
 std::vector<NameWordMatch> matchWords(const PartWords& part, const Name& name) {
@@ -98,28 +108,81 @@ std::optional<Ranked> rankSqueezed(const PartWords& part, const Name& name) {
         &name, {0, distance, false, 0, 0}, used, WordFlags(part.words.size(), false), first};
 }
 
-// How many of the name's needed words the matches give, and of its words in brackets. A word
-// run together with a part word is the bare word only where that is all the name: the match
-// is dropped where the name is not given whole.
+// How many of the name's needed words the matches give, and of its words in brackets. Where
+// the name is not given whole, a word run together with a part word is not the bare word, and
+// a word that only says which kind gives nothing ("red root" is not Red Clover): those matches
+// are dropped.
 struct Coverage {
     std::size_t needed = 0, matched = 0, bracketed = 0;
+    bool lacksOnlyFelt = false;
 };
+
+// True when the words of the name that the matches lack are all words for what is felt, and
+// one they give names a thing, not a part of the body ("throat" of Sore Throat; not "head" of
+// Headache).
+bool lacksOnlyFelt(const Name& name, const std::vector<NameWordMatch>& matches) {
+    bool naming = false;
+    for (std::size_t j = 0; j < matches.size(); ++j) {
+        if (!name.needed[j]) continue;
+        const Word& word = name.words[j];
+        if (matches[j].match.found())
+            naming = naming || !isPlaceWord(word.text, word.stem);
+        else if (!isConditionWord(word.text, word.stem))
+            return false;
+    }
+    return naming;
+}
 
 Coverage coverageOf(const Name& name, std::vector<NameWordMatch>& matches) {
     Coverage coverage;
+    bool naming = false;  // a word it matches names, not only says which kind
     for (std::size_t j = 0; j < matches.size(); ++j) {
-        if (name.bracketed[j] && matches[j].match.found()) ++coverage.bracketed;
+        if (name.bracketed[j] && matches[j].match.found()) {
+            ++coverage.bracketed;
+            naming = true;  // "after childbirth" is After Pain (Childbirth)
+        }
         if (!name.needed[j]) continue;
         ++coverage.needed;
-        coverage.matched += matches[j].match.found() ? 1 : 0;
+        if (!matches[j].match.found()) continue;
+        ++coverage.matched;
+        naming = naming || !isModifier(name.words[j].text, name.words[j].stem);
     }
-    if (coverage.matched < coverage.needed)
-        for (std::size_t j = 0; j < matches.size(); ++j)
-            if (matches[j].match.compound) {
-                matches[j] = {};
-                coverage.matched -= name.needed[j] ? 1 : 0;
-            }
+    if (coverage.matched == coverage.needed) return coverage;
+    for (std::size_t j = 0; j < matches.size(); ++j)
+        if (matches[j].match.compound || (!naming && name.needed[j])) {
+            if (matches[j].match.found() && name.needed[j]) --coverage.matched;
+            matches[j] = {};
+        }
+    coverage.lacksOnlyFelt = coverage.matched > 0 && lacksOnlyFelt(name, matches);
     return coverage;
+}
+
+// True when the name says in brackets which part of the body it is about ("Cramps (Leg)"):
+// another part is not left out beside it.
+bool namesPlace(const Name& name) {
+    for (std::size_t j = 0; j < name.words.size(); ++j)
+        if (name.bracketed[j] && isPlaceWord(name.words[j].text, name.words[j].stem)) return true;
+    return false;
+}
+
+// True when the part of the body at i says where the name the ranked words give is: just
+// before them ("head cold"), tied on after them ("spots on my face"), or after an adjective
+// of the name's ("arthritic knees"); not after its plain word ("cold toes" are not a cold),
+// nor with what is felt there ("nauseous headache" is two things).
+bool placeOf(const PartWords& part, const Ranked& ranked, std::size_t i) {
+    // A place with what is felt there is a thing of its own ("head ache", "back pain").
+    if (i + 1 < part.words.size() && !ranked.used[i + 1] &&
+        isConditionWord(part.words[i + 1].text, part.words[i + 1].stem))
+        return false;
+    if (part.roles[i].tied) return true;
+    if (i < ranked.first) {
+        std::size_t next = i + 1;
+        while (next < ranked.first && part.roles[next].free) ++next;
+        return next == ranked.first;
+    }
+    if (i == 0 || !ranked.used[i - 1]) return false;
+    const std::string& before = part.words[i - 1].text;
+    return isAdjective(before) || isDescribingWord(before);
 }
 
 // The key of a name its matches give: what they cost, the part's words they take, and what
@@ -146,10 +209,12 @@ Ranked keyed(const PartWords& part, const Name& name, const std::vector<NameWord
             for (std::size_t i = 0; i < part.words.size(); ++i)
                 if (part.words[i].text == part.words[match.from].text) ranked.used[i] = true;
     }
+    const bool saysWhere = namesPlace(name);
     for (std::size_t i = 0; i < part.words.size(); ++i) {
         const PartWords::Role& role = part.roles[i];
         if (ranked.used[i] || role.free) continue;
-        const bool leftOut = role.leftOut || (condition && role.place);
+        const bool where = role.place && (condition || (!saysWhere && placeOf(part, ranked, i)));
+        const bool leftOut = role.leftOut || where;
         (leftOut ? ranked.key.leftOut : ranked.key.unknown) += 1;
         ranked.leftOut[i] = leftOut;
     }
@@ -165,7 +230,8 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
     const bool partial = coverage.matched < coverage.needed || coverage.matched == 0;
     if (coverage.matched + coverage.bracketed == 0 || (partial && !name.byItsWords))
         return rankSqueezed(part, name);
-    const Ranked ranked = keyed(part, name, matches, partial);
+    Ranked ranked = keyed(part, name, matches, partial);
+    ranked.lacksOnlyFelt = partial && coverage.lacksOnlyFelt;
     if (std::optional<Ranked> squeezed = rankSqueezed(part, name);
         squeezed && squeezed->key < ranked.key)
         return squeezed;
@@ -177,15 +243,20 @@ std::optional<Ranked> rankName(const PartWords& part, const Name& name) {
 PartWords partWords(std::vector<Word> words) {
     PartWords part{std::move(words), {}, {}, {}, {}, {}};
     bool number = false;
+    bool tying = false;  // a tying word came before, the words of asking since aside
     for (std::size_t i = 0; i < part.words.size(); ++i) {
         const Word& word = part.words[i];
         const std::string_view text = word.text, stem = word.stem;
         PartWords::Role role;
         role.known = isKnownWord(word);
-        role.free = isAskingWord(text, stem) || isTyingWord(text) || isPartWord(text, stem);
+        const bool asking = isAskingWord(text, stem);
+        role.free = asking || isTyingWord(text) || isPartWord(text, stem);
         role.leftOut = isModifier(text, stem) || isConditionWord(text, stem) ||
-                       (isDescribingWord(text) && !isNamesWord(word)) || isMeasure(part.words, i);
+                       (isDescribingWord(text) && !isThingWord(word)) || isMeasure(part.words, i) ||
+                       isQualifier(part.words, i);
         role.place = isPlaceWord(text, stem);
+        role.tied = tying;
+        tying = isTyingWord(text) || (tying && asking);
         part.roles.push_back(role);
         if (!role.free) part.squeezed += text;
         number = number || isNumber(word);  // "acne 5": a page, not a slip

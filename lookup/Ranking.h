@@ -37,15 +37,24 @@ struct Ranked {
     WordFlags used;         // for each word of the part: the name accounts for it
     WordFlags leftOut;      // for each word of the part: a guess leaves it out
     std::size_t first = 0;  // the first word of the part it accounts for
+    // Given in part, it lacks only words for what is felt, and has a word that names a thing
+    // ("scratchy throat" is Sore Throat's): a guess may leave words out beside it.
+    bool lacksOnlyFelt = false;
 };
 
 // The part's words as the ranking compares them, and what each is when a name leaves it out.
 struct PartWords {
     struct Role {
-        bool known = false;    // isKnownWord
-        bool free = false;     // of asking, a tying word or a part of a plant: left out freely
-        bool leftOut = false;  // says how, when or for whom: a guess may leave it out
-        bool place = false;    // a part of the body: so may a guess beside a pain
+        bool known = false;  // isKnownWord
+        bool free = false;   // of asking, a tying word or a part of a plant: left out freely
+        // Says how, when, for whom or which kind, or is an adjective before another word
+        // ("bronchial" asthma): a guess may leave it out.
+        bool leftOut = false;
+        // A part of the body: so may a guess beside a pain, or where it says where the name
+        // is: before it ("head" cold), after a word tying it on ("on my face"), or after the
+        // name's own adjective ("arthritic knees").
+        bool place = false;
+        bool tied = false;  // after a tying word, the words of asking aside ("on my")
     };
     std::vector<Word> words;
     std::vector<Role> roles;  // of each word

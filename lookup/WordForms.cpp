@@ -85,11 +85,13 @@ bool dropDerivation(std::string& word) {
 }
 
 // Words of one meaning, keyed alike: the first of each row stands for the others ("tummy
-// ache" is "stomach pain").
+// ache" is "stomach pain", "smelly breath" is "bad breath").
 constexpr std::pair<std::string_view, std::string_view> sameMeanings[] = {
     {"pain", "ache"},     {"pain", "hurt"},       {"pain", "sore"},     {"stomach", "tummy"},
     {"stomach", "belly"}, {"stomach", "gastric"}, {"heart", "cardiac"}, {"liver", "hepatic"},
     {"kidney", "renal"},  {"lung", "pulmonary"},  {"st", "saint"},      {"pee", "wee"},
+    {"bad", "smelly"},    {"bad", "stinky"},      {"bad", "foul"},      {"bad", "terrible"},
+    {"bad", "awful"},     {"bad", "horrible"},    {"bad", "nasty"},     {"menstrual", "period"},
 };
 
 // The stem of a word's forms, before words of one meaning are keyed alike.
@@ -98,9 +100,12 @@ std::string formStem(std::string_view word) {
     dropPlural(stem);
     for (int i = 0; i < 3 && dropDerivation(stem); ++i) {
     }
-    // A closing "e" is dropped from four letters on ("sage"), a "y" from five ("holy" stays).
-    if (stem.size() > shortestStemOfShortEnding && stem.back() == 'y') stem.pop_back();
-    if (stem.size() > shortestStem && stem.back() == 'e') stem.pop_back();
+    // A closing "y" is dropped from five letters on ("holy" stays), else a closing "e" from
+    // four ("sage"): not both, so that "kidney" keeps its "e" and "kidny" is a slip of it.
+    if (stem.size() > shortestStemOfShortEnding && stem.back() == 'y')
+        stem.pop_back();
+    else if (stem.size() > shortestStem && stem.back() == 'e')
+        stem.pop_back();
     return stem;
 }
 
@@ -138,7 +143,14 @@ bool oneLetterApart(std::string_view a, std::string_view b) {
 
 bool sharesStemBySlip(std::string_view typed, std::string_view named) {
     const std::string typedStem = formStem(typed);
-    if (typedStem != formStem(named) && oneLetterApart(typed, wordStem(typed))) return true;
+    const bool sameForms = typedStem == formStem(named);
+    if (!sameForms && oneLetterApart(typed, wordStem(typed))) return true;
+    // A closing "e" dropped from one and a "y" from the other: "kidnee" is not "kidney".
+    const std::size_t cut = typedStem.size();
+    if (sameForms && typed.size() > cut && named.size() > cut) {
+        const char a = typed[cut], b = named[cut];
+        if (a != b && (a == 'e' || a == 'y') && (b == 'e' || b == 'y')) return true;
+    }
     return oneLetterApart(typed, named);
 }
 

@@ -17,7 +17,8 @@ std::string wordStem(std::string_view word);
 // True when two words that share a stem share it only by a slip: one is the other, or the
 // word of one meaning it stands for, with a letter added, dropped or changed, other than a
 // closing "s" or "d" ("headach" and "headache", "stomache" and "tummy", "anemea" and
-// "anemia", not "coughs" and "cough"). The look-up takes those for a misspelling.
+// "anemia", not "coughs" and "cough"), or with a closing "e" where the other has a "y"
+// ("kidnee" and "kidney"). The look-up takes those for a misspelling.
 bool sharesStemBySlip(std::string_view typed, std::string_view named);
 
 // A key for how a lower-case word sounds, the same for the usual misspellings of it ("time"

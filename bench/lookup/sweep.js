@@ -1,9 +1,10 @@
 #!/usr/bin/env node
-// Runs a program's look-up on every query of sweep.tsv (beside this file) and counts the answers
-// right, missed (refused though a page fits, or an emergency not sent for help) and wrong (a
-// wrong page, a guess without its line, a page for an emergency), by class and in all.
+// Runs a program's look-up on every query of a sweep (sweep.tsv beside this file, or the FILE
+// named there, sweep2.tsv) and counts the answers right, missed (refused though a page fits,
+// or an emergency not sent for help) and wrong (a wrong page, a guess without its line, a page
+// for an emergency), by class and in all.
 //
-//   node bench/lookup/sweep.js PROGRAM [--list]
+//   node bench/lookup/sweep.js PROGRAM [FILE] [--list]
 //
 // --list names every answer that is not right, with what the program showed.
 'use strict';
@@ -13,10 +14,11 @@ const path = require('path');
 
 const [program, ...flags] = process.argv.slice(2);
 if (!program) {
-  console.error('usage: node bench/lookup/sweep.js PROGRAM [--list]');
+  console.error('usage: node bench/lookup/sweep.js PROGRAM [FILE] [--list]');
   process.exit(2);
 }
 const listing = flags.includes('--list');
+const sweepFile = flags.find((flag) => !flag.startsWith('--')) || 'sweep.tsv';
 const env = { ...process.env, LC_ALL: 'C.UTF-8', TERM: 'dumb' };
 
 function run(args) {
@@ -73,7 +75,7 @@ function judge(expected, answer) {
   return groups.every((g) => g.some((n) => shown.includes(n))) ? 'right' : 'missed';
 }
 
-const lines = fs.readFileSync(path.join(__dirname, 'sweep.tsv'), 'utf8').split('\n');
+const lines = fs.readFileSync(path.join(__dirname, sweepFile), 'utf8').split('\n');
 const counts = new Map();
 const notRight = [];
 for (const line of lines) {

@@ -44,12 +44,12 @@ TEST(Completion, CompletesTheWordsThenTheNames) {
              Case{"thymewise herb zingiber\\ o", "[zingiber\\ officinale]"},
              // What is typed takes the case of the first name, which every reply then shares.
              Case{"thymewise ailment hig",
-                  "[High\\ Blood\\ Pressure][High\\ blood\\ sugar][High\\ bp]"},
+                  "[High\\ Blood\\ Pressure][High\\ blood\\ sugar][High\\ bp][High\\ temperature]"},
              Case{"thymewise ailment ins", "[Insomnia][Insomniac]"},
              // After a joining word a name begins again.
-             Case{"thymewise ailment cold and fl", "[Flu][Flatulence][Fluid\\ retention]"},
-             Case{"thymewise ailment cold, fl", "[Flu][Flatulence][Fluid\\ retention]"},
-             Case{"thymewise ailment colds OR fl", "[Flu][Flatulence][Fluid\\ retention]"},
+             Case{"thymewise ailment cold and fl", "[Flu][Flatulence][Fluid\\ retention][Flatus]"},
+             Case{"thymewise ailment cold, fl", "[Flu][Flatulence][Fluid\\ retention][Flatus]"},
+             Case{"thymewise ailment colds OR fl", "[Flu][Flatulence][Fluid\\ retention][Flatus]"},
              Case{"thymewise herb mint \\& sag", "[Sage]"},
              Case{"thymewise herb red c", "[Clover]"},
              Case{"thymewise herb 'red\\ c'", "[Red\\ Clover]"},

@@ -104,7 +104,12 @@ const std::vector<Query> queries = {
     {{"herb", "  Lavender  "}, {"LAVENDER"}, ""},
     {{"herb", "golden", "seal"}, {"GOLDENSEAL"}, ""},
     // the start of a name, or a whole word of it
-    {{"ailment", "arth"}, {"ARTHRITIS:"}, "thymewise: guessing that \"arth\" means Arthritis"},
+    {{"ailment", "constip"},
+     {"CONSTIPATION:"},
+     "thymewise: guessing that \"constip\" means Constipation"},
+    {{"ailment", "arth"},  // arthritis and arthralgia
+     {},
+     "thymewise: no ailment is named \"arth\"; nearest: Arthritis, Rheumatism"},
     {{"herb", "bas"}, {}, "thymewise: no herb is named \"bas\"; nearest: Basil, Basswood"},
     // words in brackets say which of its kind an entry is; an entry's own names only are
     // found by some of their words ("menstrual cramps" and "high blood sugar" are not)
@@ -190,9 +195,7 @@ const std::vector<Query> queries = {
      "thymewise: guessing that \"tird\" means tired: Energy, Fatigue (Mental)"},
     // a guess keeps the first letter, and a word of under eight letters has one slip at most
     {{"ailment", "bleeping"}, {}, "thymewise: bleeding has no page here"},
-    {{"ailment", "weeping"},
-     {},
-     "thymewise: no ailment is named \"weeping\"; nearest: Asthma, Insomnia, Bladder"},
+    {{"ailment", "weeping"}, {}, "thymewise: no ailment is named \"weeping\""},
     {{"ailment", "bleeding"}, {}, "thymewise: bleeding has no page here"},
     // a guess between two names equally near is no answer
     {{"ailment", "blod", "presure"},
@@ -202,10 +205,13 @@ const std::vector<Query> queries = {
      {},
      "thymewise: no ailment is named \"crampz\"; nearest: Cramps (Leg), Cramps (Stomach), "
      "Female Complaints"},
-    {{"ailment", "sprain"},
-     {},
-     "thymewise: no ailment is named \"sprain\"; nearest: Pain, After Pain, Arthritis"},
-    // nothing near: names that share only letters with the query are not offered
+    // nothing near: names that share only letters with the query are not offered, nor those
+    // near only by slips no guess would make, nor those that share only a word for where, for
+    // what is felt or for how ("hair loss" is not weight loss, "skin rash" not yellow skin)
+    {{"ailment", "sprain"}, {}, "thymewise: no ailment is named \"sprain\""},
+    {{"ailment", "exema"}, {}, "thymewise: no ailment is named \"exema\""},
+    {{"ailment", "hair loss"}, {}, "thymewise: no ailment is named \"hair loss\""},
+    {{"ailment", "skin rash"}, {}, "thymewise: no ailment is named \"skin rash\""},
     {{"herb", "daisy"}, {}, "thymewise: no herb is named \"daisy\""},
     {{"herb", "xxx", "root"}, {}, "thymewise: no herb is named \"xxx root\""},
     {{"herb", "x\x1b[2J"}, {}, "thymewise: no herb is named \"x?[2J\""},
@@ -300,9 +306,9 @@ const std::vector<Query> queries = {
     {{"herb", "slow"}, {}, "thymewise: no herb is named \"slow\""},
     {{"herb", "money"}, {}, "thymewise: no herb is named \"money\""},
     {{"herb", "music"}, {}, "thymewise: no herb is named \"music\""},
-    {{"ailment", "window"}, {}, "thymewise: no ailment is named \"window\"; nearest: Gas Pains"},
+    {{"ailment", "window"}, {}, "thymewise: no ailment is named \"window\""},
     // a short word with one letter changed is another word: no guess takes it, however near
-    {{"ailment", "wine"}, {}, "thymewise: no ailment is named \"wine\"; nearest: Gas Pains"},
+    {{"ailment", "wine"}, {}, "thymewise: no ailment is named \"wine\""},
     {{"herb", "paper"}, {}, "thymewise: no herb is named \"paper\""},
     // the other forms of a word
     {{"ailment", "coughing"}, {"COUGHS:"}, ""},
@@ -312,6 +318,14 @@ const std::vector<Query> queries = {
     {{"ailment", "colicky"}, {"COLIC:"}, ""},
     {{"ailment", "diabetic"}, {"DIABETES:"}, ""},
     {{"herb", "gingerroot"}, {"GINGER"}, ""},
+    // but not a misspelling that its ending makes look like one: a slip, with its line
+    {{"ailment", "kidny"}, {"KIDNEYS:"}, "thymewise: guessing that \"kidny\" means Kidneys"},
+    {{"ailment", "kidnies"}, {"KIDNEYS:"}, "thymewise: guessing that \"kidnies\" means Kidneys"},
+    {{"ailment", "kidnee"}, {"KIDNEYS:"}, "thymewise: guessing that \"kidnee\" means Kidneys"},
+    {{"herb", "parsly"}, {"PARSLEY"}, "thymewise: guessing that \"parsly\" means Parsley"},
+    {{"herb", "rasberries"},
+     {"RASPBERRY"},
+     "thymewise: guessing that \"rasberries\" means Raspberry"},
     // everyday and medical names of the ailments
     {{"ailment", "migraine"}, {"HEADACHE:"}, ""},
     {{"ailment", "runny nose"}, {"COLDS:", "NASAL PASSAGES:"}, ""},
@@ -333,11 +347,16 @@ const std::vector<Query> queries = {
     {{"ailment", "trouble sleeping"}, {"INSOMNIA:"}, ""},
     {{"ailment", "weight loss"}, {"OBESITY:"}, ""},
     {{"ailment", "detox"}, {"BLOOD PURIFIER:", "CLEANSING:"}, ""},
+    {{"ailment", "blood sugar"}, {"DIABETES:", "HYPOGLYCEMIA:"}, ""},
+    {{"ailment", "otitis media"}, {"EAR INFECTION:"}, ""},
+    {{"ailment", "renal colic"}, {"KIDNEYS:"}, ""},  // not Colic beside Kidneys
     // the herbs' Latin names and the forms they are bought in
     {{"herb", "Zingiber officinale"}, {"GINGER"}, ""},
     {{"herb", "Urtica dioica"}, {"NETTLE"}, ""},
     {{"herb", "Matricaria chamomilla"}, {"CHAMOMILE"}, ""},
     {{"herb", "Ulmus fulva"}, {"SLIPPERY ELM"}, ""},
+    {{"herb", "german chamomile"}, {"CHAMOMILE"}, ""},
+    {{"herb", "marigold"}, {"CALENDULA"}, ""},
     {{"herb", "red raspberry leaf"}, {"RASPBERRY"}, ""},
     {{"herb", "garlic cloves"}, {"GARLIC"}, ""},
     {{"herb", "cayenne pepper"}, {"CAYENNE"}, ""},
@@ -350,6 +369,14 @@ const std::vector<Query> queries = {
     // a word run together with a part word, or written apart, that names another plant
     {{"herb", "bayberry"}, {}, "thymewise: bayberry has no page here; nearest: Bay"},
     {{"herb", "corn flower"}, {}, "thymewise: no herb is named \"corn flower\"; nearest: Corn"},
+    // a word that only says which kind gives no name by itself; beside a name, a guess may
+    // leave it out; a part of a plant alone names none
+    {{"herb", "red root"}, {}, "thymewise: no herb is named \"red root\""},
+    {{"herb", "red"}, {}, "thymewise: no herb is named \"red\""},
+    {{"herb", "red onion"},
+     {"ONION"},
+     "thymewise: guessing that \"red onion\" means Onion, leaving out \"red\""},
+    {{"herb", "root"}, {}, "thymewise: no herb is named \"root\""},
     // a name beside a word for a form: that name, not every name holding its word
     {{"ailment", "indigestion tablets"}, {"INDIGESTION:"}, ""},
     // words of one meaning: ache and pain, tummy and stomach
@@ -366,6 +393,7 @@ const std::vector<Query> queries = {
     {{"ailment", "high blood pressure headache"}, {"HEADACHE:", "HIGH BLOOD PRESSURE:"}, ""},
     // no page, so that a guess never drops the word that says so
     {{"ailment", "bad breath"}, {}, "thymewise: bad breath has no page here"},
+    {{"ailment", "smelly breath"}, {}, "thymewise: bad breath has no page here"},
     {{"herb", "sage brush"}, {}, "thymewise: sagebrush has no page here; nearest: Sage"},
     {{"herb", "garlic chives"}, {}, "thymewise: garlic chives has no page here; nearest: Garlic"},
     // of names equally near, the one with fewest words
@@ -429,6 +457,22 @@ const std::vector<Query> queries = {
     {{"ailment", "unconscious"}, {}, emergency},
     {{"herb", "chest pain"}, {}, emergency},
     {{"ailment", "heart pain and a cough"}, {}, emergency},
+    {{"ailment", "anaphylactic shock"}, {}, emergency},  // not "sick", leaving its word out
+    // but an emergency's word made of another by a slip is no more than the word left out
+    {{"ailment", "heart skipping beats"},
+     {},
+     "thymewise: no ailment is named \"heart skipping beats\"; nearest: Heart"},
+    {{"ailment", "i can't breathe"}, {}, emergency},
+    {{"ailment", "pain in my arm and chest"}, {}, emergency},  // the chest's pain
+    // narrowed to the nose, breathing is a blocked nose's
+    {{"ailment", "can't breathe through my nose"},
+     {"NASAL PASSAGES:", "SINUS:"},
+     "thymewise: guessing that \"can't breathe through my nose\" means blocked nose: Nasual "
+     "Passages, Sinus"},
+    {{"ailment", "trouble breathing through my nostrils"},
+     {"NASAL PASSAGES:", "SINUS:"},
+     "thymewise: guessing that \"trouble breathing through my nostrils\" means blocked nose: "
+     "Nasual Passages, Sinus"},
     // but a name that holds an emergency's word is that name
     {{"ailment", "food poisoning"}, {"DIARRHEA:", "NAUSEA (Morning Sickness):"}, ""},
     {{"herb", "poison ivy"}, {}, "thymewise: poison ivy has no page here"},
@@ -440,8 +484,12 @@ const std::vector<Query> queries = {
     {{"herb", "st johns wort"}, {"St. Johnswort has no page here."}, ""},
     {{"herb", "valerian root"}, {"Valerian has no page here."}, ""},
     {{"herb", "yellod dock"}, {"DOCK"}, ""},
+    {{"herb", "betony"}, {"Wood Betony has no page here."}, ""},
     // a part not found keeps the parts found
-    {{"ailment", "fever and chills"}, {"FEVER:"}, "thymewise: no ailment is named \"chills\"", 1},
+    {{"ailment", "fever and chills"},
+     {"FEVER:"},
+     "thymewise: chills has no page here; nearest: Fever, Flu",
+     1},
     {{"ailment", "headache and sneezing"},
      {"HEADACHE:"},
      "thymewise: sneezing has no page here; nearest: Colds, Nasual Passages",
@@ -457,6 +505,16 @@ const std::vector<Query> queries = {
     {{"herb", "headache"},
      {},
      "thymewise: \"headache\" is an ailment, not a herb: try thymewise ailment headache"},
+    // misspelt, by a guess; not a phrase whose words the other finder might take otherwise
+    {{"ailment", "kamomile"},
+     {},
+     "thymewise: guessing that \"kamomile\" means the herb Chamomile, not an ailment: try "
+     "thymewise herb kamomile"},
+    {{"herb", "hedache"},
+     {},
+     "thymewise: guessing that \"hedache\" means the ailment Headache, not a herb: try "
+     "thymewise ailment hedache"},
+    {{"ailment", "getting older"}, {}, "thymewise: no ailment is named \"getting older\""},
     // the way people ask
     {{"ailment", "what helps with a headache"}, {"HEADACHE:"}, ""},
     {{"ailment", "i have a cold"}, {"COLDS:"}, ""},
@@ -474,6 +532,64 @@ const std::vector<Query> queries = {
     {{"ailment", "kidney pain"},
      {"KIDNEYS:"},
      "thymewise: guessing that \"kidney pain\" means Kidneys, leaving out \"pain\""},
+    // a part of the body just before a name, tied on after it or after its adjective says
+    // where it is; after its plain word it does not ("cold toes" are no cold), nor beside a
+    // name that says its own place
+    {{"ailment", "head cold"},
+     {"COLDS:"},
+     "thymewise: guessing that \"head cold\" means Colds, leaving out \"head\""},
+    {{"ailment", "spots on my face"},
+     {"ACNE:", "AGE SPOTS:"},
+     "thymewise: guessing that \"spots on my face\" means spots: Acne, Age Spots, leaving out "
+     "\"on my face\""},
+    {{"ailment", "arthritic knees"},
+     {"ARTHRITIS:"},
+     "thymewise: guessing that \"arthritic knees\" means Arthritis, leaving out \"knees\""},
+    {{"ailment", "cold toes"},
+     {},
+     "thymewise: no ailment is named \"cold toes\"; nearest: Colds, Circulation"},
+    {{"ailment", "calf cramps"},
+     {},
+     "thymewise: no ailment is named \"calf cramps\"; nearest: Cramps (Leg), Cramps (Stomach), "
+     "Female Complaints"},
+    // a medical name's adjective says which kind, not a second thing; before what is felt it
+    // says where; a kind with a name of its own has its row
+    {{"ailment", "bronchial asthma"},
+     {"ASTHMA:"},
+     "thymewise: guessing that \"bronchial asthma\" means Asthma, leaving out \"bronchial\""},
+    {{"ailment", "urinary incontinence"},
+     {"BLADDER:"},
+     "thymewise: guessing that \"urinary incontinence\" means incontinence: Bladder, leaving "
+     "out \"urinary\""},
+    {{"ailment", "rheumatic pains"},
+     {"RHEUMATISM:"},
+     "thymewise: guessing that \"rheumatic pains\" means Rheumatism, leaving out \"pains\""},
+    {{"ailment", "rheumatic fever"}, {}, "thymewise: rheumatic fever has no page here"},
+    {{"ailment", "nauseous headache"}, {"HEADACHE:", "NAUSEA (Morning Sickness):"}, ""},
+    // a word left out that one of the entries' own names holds says which of them
+    {{"ailment", "mentally tired"},
+     {"FATIGUE (Mental):"},
+     "thymewise: guessing that \"mentally tired\" means tired: Fatigue (Mental)"},
+    // a word shaped as one that describes is left out unless it is a name of its own; a name
+    // given in part that lacks only what is felt may be guessed beside it, not one given only
+    // by a part of the body
+    {{"ailment", "blocked sinuses"},
+     {"SINUS:"},
+     "thymewise: guessing that \"blocked sinuses\" means Sinus, leaving out \"blocked\""},
+    {{"ailment", "scratchy throat"},
+     {"SORE THROAT:"},
+     "thymewise: guessing that \"scratchy throat\" means Sore Throat, leaving out "
+     "\"scratchy\""},
+    {{"ailment", "itchy ear"}, {}, "thymewise: no ailment is named \"itchy ear\""},
+    // which part, and "lower" that may bring down what is high
+    {{"ailment", "lower back pain"},
+     {"PAIN:"},
+     "thymewise: guessing that \"lower back pain\" means back pain: Pain, leaving out "
+     "\"lower\""},
+    {{"ailment", "lower blood pressure"},
+     {},
+     "thymewise: no ailment is named \"lower blood pressure\"; nearest: H/Blood Press, "
+     "L/Blood Press, Blood Purifier"},
     {{"ailment", "type 2 diabetes"}, {"DIABETES:"}, ""},
     {{"ailment", "type", "2", "diabetes"}, {"DIABETES:"}, ""},
     {{"ailment", "24 hour flu"}, {"DIARRHEA:", "NAUSEA (Morning Sickness):"}, ""},

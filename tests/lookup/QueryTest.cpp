@@ -46,6 +46,13 @@ TEST(Query, AnswersWithPlainValues) {
     ASSERT_EQ(other.misses.size(), 1u);
     EXPECT_EQ(other.misses[0].otherFinder, &ailmentFinder);
 
+    const QueryAnswer misspelt = answerQuery(ailmentFinder, "kamomile");
+    ASSERT_EQ(misspelt.misses.size(), 1u);
+    EXPECT_EQ(misspelt.misses[0].otherFinder, &herbFinder);
+    ASSERT_TRUE(misspelt.misses[0].otherGuess.has_value());
+    EXPECT_EQ(misspelt.misses[0].otherGuess->numbers, std::vector<int>{56});
+    EXPECT_FALSE(other.misses[0].otherGuess.has_value());
+
     const QueryAnswer unpaged = answerQuery(herbFinder, "chapparal");
     ASSERT_EQ(unpaged.unpaged.size(), 1u);
     EXPECT_EQ(unpaged.unpaged[0].name, "Chaparral");

@@ -63,6 +63,9 @@ TEST(WordStem, IsTheSameForTheFormsOfAWordOnly) {
              // An ending is cut only where what is left is still the word.
              Case{"holly", "holy", false},
              Case{"nasea", "nasal", false},
+             Case{"kidny", "kidneys", false},
+             Case{"kidnies", "kidneys", false},
+             Case{"parsly", "parsley", false},
              Case{"aniseed", "anise", false},
              Case{"chickweed", "chickw", false},
          }) {
