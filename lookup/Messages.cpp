@@ -1,5 +1,8 @@
 #include "lookup/Messages.h"
 
+#include <algorithm>
+
+#include "text/Ascii.h"
 #include "text/Names.h"
 #include "text/SafeText.h"
 
@@ -60,6 +63,36 @@ std::string guessNote(const std::vector<NamedEntry>& entries, const QueryAnswer:
     return note;
 }
 
+// The words as a shell's command line takes them: as they are where it takes them so, else
+// in double quotes, or in single ones where double would not hold them ("can't" alone would
+// open a quotation it never closes).
+std::string shellWords(const std::string& words) {
+    const bool plain = std::all_of(words.begin(), words.end(), [](char c) {
+        return isAsciiLower(c) || isAsciiUpper(c) || isAsciiDigit(c) ||
+               std::string_view(" .,-_/").find(c) != std::string_view::npos;
+    });
+    if (plain) return words;
+    if (words.find_first_of("\"$`\\!") == std::string::npos) return '"' + words + '"';
+    std::string quoted = "'";
+    for (char c : words) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// What to look up in the other finder: the one thing a guess took the words for, in small
+// letters, or else the words as typed.
+std::string toTry(const QueryAnswer::Miss& miss, const Quoting& quote) {
+    std::string words = safeText(miss.typed, safeTextLength, quote.utf8);
+    if (miss.otherGuess) {
+        const QueryAnswer::Guess& guess = *miss.otherGuess;
+        if (guess.numbers.size() + guess.unpaged.size() == 1) {
+            words = given(miss.otherFinder->entries(), guess);
+            std::transform(words.begin(), words.end(), words.begin(),
+                           [](char c) { return asciiLower(c); });
+        }
+    }
+    return shellWords(words);
+}
+
 // That a part is another finder's, and the command that looks it up there: as found there, or
 // as its guess ("guessing that "kamomile" means the herb Chamomile, not an ailment").
 std::string otherFinderNote(const Finder& finder, const QueryAnswer::Miss& miss,
@@ -82,7 +115,7 @@ std::string otherFinderNote(const Finder& finder, const QueryAnswer::Miss& miss,
         .append(": try thymewise ")
         .append(other)
         .append(" ")
-        .append(safeText(miss.typed, safeTextLength, quote.utf8));
+        .append(toTry(miss, quote));
 }
 
 std::string missNote(const Finder& finder, const std::vector<NamedEntry>& entries,

@@ -505,15 +505,20 @@ const std::vector<Query> queries = {
     {{"herb", "headache"},
      {},
      "thymewise: \"headache\" is an ailment, not a herb: try thymewise ailment headache"},
+    // the command to try as a shell reads it
+    {{"herb", "can't sleep"},
+     {},
+     "thymewise: \"can't sleep\" is an ailment, not a herb: try thymewise ailment \"can't "
+     "sleep\""},
     // misspelt, by a guess; not a phrase whose words the other finder might take otherwise
     {{"ailment", "kamomile"},
      {},
      "thymewise: guessing that \"kamomile\" means the herb Chamomile, not an ailment: try "
-     "thymewise herb kamomile"},
+     "thymewise herb chamomile"},
     {{"herb", "hedache"},
      {},
      "thymewise: guessing that \"hedache\" means the ailment Headache, not a herb: try "
-     "thymewise ailment hedache"},
+     "thymewise ailment headache"},
     {{"ailment", "getting older"}, {}, "thymewise: no ailment is named \"getting older\""},
     // the way people ask
     {{"ailment", "what helps with a headache"}, {"HEADACHE:"}, ""},
