@@ -1,9 +1,12 @@
-# The Windows program as a zip: thymewise.exe, the README and the licence.
+# The Windows program as a zip: thymewise.exe, the README with its page on Windows (where its
+# link finds it), and the licence.
 #
 #   cmake --build build-windows --target package    # build-windows/thymewise-<version>-win64.zip
 
 install(TARGETS thymewise RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/windows.md ${PROJECT_SOURCE_DIR}/docs/windows-ailment-list.png
+  DESTINATION docs)
 # The licence goes with the program where the tree has one.
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
