@@ -3,6 +3,10 @@
 #
 #   cmake --build build-windows --target package    # build-windows/thymewise-<version>-win64.zip
 
+# Folders made while staging keep these modes, not the builder's umask, so that the zip is the
+# same whoever builds it.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS thymewise RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/windows.md ${PROJECT_SOURCE_DIR}/docs/windows-ailment-list.png
