@@ -85,6 +85,8 @@ constexpr EmergencyName rows[] = {
     {"unconscious", Unconscious},
     {"unresponsive", Unconscious},
     {"passed out", Unconscious},
+    {"fainted", Unconscious},
+    {"fainting", Unconscious},
     {"blacked out", Unconscious},
     {"collapsed", Unconscious},
     {"wont wake", Unconscious},

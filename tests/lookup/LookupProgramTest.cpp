@@ -455,6 +455,7 @@ const std::vector<Query> queries = {
     {{"ailment", "anaphylactic shock"}, {}, emergency},
     {{"ailment", "having a seizure"}, {}, emergency},
     {{"ailment", "unconscious"}, {}, emergency},
+    {{"ailment", "my dad fainted"}, {}, emergency},
     {{"herb", "chest pain"}, {}, emergency},
     {{"ailment", "heart pain and a cough"}, {}, emergency},
     {{"ailment", "anaphylactic shock"}, {}, emergency},  // not "sick", leaving its word out
