@@ -178,6 +178,10 @@ var thymewisePage = (function () {
     return !focused || focused === body || focused === screen || focused === answer;
   }
 
+  // The focus given back to the program: to the answer field while a number is typed on a
+  // keyboard, else to the grid.
+  function focusProgram() { (asking && !touch() ? answer : screen).focus({ preventScroll: true }); }
+
   document.addEventListener('keydown', function (event) {
     if (ended() || !focusInProgram()) return;
     // A phone's own keyboard names no key: what it types comes as input to the answer field.
@@ -367,7 +371,7 @@ var thymewisePage = (function () {
     var moved = lastAddress !== searching;
     searching = null;
     if (!moved) query.select();
-    else if (document.activeElement === query) (asking && !touch() ? answer : screen).focus({ preventScroll: true });
+    else if (document.activeElement === query) focusProgram();
   }
 
   // The program's notes on the screen, beside the grid, each a line, said once.
@@ -459,7 +463,7 @@ var thymewisePage = (function () {
   });
   byId('back').addEventListener('click', function () {
     window.scrollTo(0, 0);
-    (asking && !touch() ? answer : screen).focus({ preventScroll: true });
+    focusProgram();
   });
 
   // ---- What a screen reader hears ----
