@@ -3,7 +3,7 @@
 // system's headless Chromium. Usage: node lighthouse.js SITE [RUNS]
 'use strict';
 const path = require('path');
-const { chromiumPath, serve } = require(path.join(__dirname, '../../tests/web/browser'));
+const { chromiumFlags, chromiumPath, serve } = require(path.join(__dirname, '../../tests/web/browser'));
 
 const [site, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 3);
@@ -11,10 +11,7 @@ const categories = ['performance', 'accessibility', 'best-practices'];
 
 async function audit(lighthouse, url, config) {
   const chromeLauncher = await import('chrome-launcher');
-  const flags = ['--headless=new', '--disable-gpu', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--no-first-run',
-    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  const flags = ['--headless=new', ...chromiumFlags()];
   const chrome = await chromeLauncher.launch({ chromePath: chromiumPath(), chromeFlags: flags });
   try {
     const { lhr } = await lighthouse(url, { port: chrome.port, logLevel: 'error', onlyCategories: categories }, config);

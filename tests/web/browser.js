@@ -19,16 +19,21 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (set CHROMIUM to its path)');
 }
 
-// The context's options beside the window's size: a phone is {hasTouch, isMobile, ...}.
-async function launch(viewport = { width: 1024, height: 640 }, options = {}) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'thymewise-chromium-'));
-  const args = [
+// Chromium's flags: nothing of its own fetched, and no host but this machine reached.
+function chromiumFlags() {
+  const flags = [
     '--disable-gpu', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
   ];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  return flags;
+}
+
+// The context's options beside the window's size: a phone is {hasTouch, isMobile, ...}.
+async function launch(viewport = { width: 1024, height: 640 }, options = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'thymewise-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), headless: true, args, viewport, ...options,
+    executablePath: chromiumPath(), headless: true, args: chromiumFlags(), viewport, ...options,
   });
   const close = async () => {
     await context.close();
@@ -211,6 +216,6 @@ function run(main) {
 }
 
 module.exports = {
-  axeViolations, cellPoint, chromiumPath, keysShown, launch, loadScreens, longPaste, notesShown, pageRows,
-  paste, recordShifts, rowDifferences, run, search, serve, step, waitForScreen,
+  axeViolations, cellPoint, chromiumFlags, chromiumPath, keysShown, launch, loadScreens, longPaste, notesShown,
+  pageRows, paste, recordShifts, rowDifferences, run, search, serve, step, waitForScreen,
 };
