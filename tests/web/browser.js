@@ -163,6 +163,15 @@ async function cellPoint(page, row, column) {
   return { x: box.x + (column - 0.5) * box.width / 80, y: box.y + (row - 0.5) * box.height / 25 };
 }
 
+// The cell where a list's item for a number begins, from the screen's rows.
+function itemCell(rows, number) {
+  for (let row = 0; row < rows.length; ++row) {
+    const found = new RegExp(`(^|\\s)${number}\\.`).exec(rows[row]);
+    if (found) return { row: row + 1, column: found.index + found[1].length + 1 };
+  }
+  throw new Error(`no item ${number} on the screen`);
+}
+
 // A search typed into the page's field by the keyboard and sent with Enter.
 async function search(page, query) {
   await page.fill('#query', '');
@@ -216,6 +225,6 @@ function run(main) {
 }
 
 module.exports = {
-  axeViolations, cellPoint, chromiumFlags, chromiumPath, keysShown, launch, loadScreens, longPaste, notesShown,
-  pageRows, paste, recordShifts, rowDifferences, run, search, serve, step, waitForScreen,
+  axeViolations, cellPoint, chromiumFlags, chromiumPath, itemCell, keysShown, launch, loadScreens, longPaste,
+  notesShown, pageRows, paste, recordShifts, rowDifferences, run, search, serve, step, waitForScreen,
 };

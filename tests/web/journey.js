@@ -8,7 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const {
-  cellPoint, launch, loadScreens, notesShown, paste, recordShifts, run, search, serve, step, waitForScreen,
+  cellPoint, itemCell, launch, loadScreens, notesShown, paste, recordShifts, run, search, serve, step, waitForScreen,
 } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
@@ -34,14 +34,7 @@ async function enter(page, text) {
   await page.keyboard.press('Enter');
 }
 
-// The cell where a list's item for a number begins, from the screen's rows.
-function itemCell(rows, number) {
-  for (let row = 0; row < rows.length; ++row) {
-    const found = new RegExp(`(^|\\s)(${number}\\.)`).exec(rows[row]);
-    if (found) return { row: row + 1, column: found.index + found[1].length + 1 };
-  }
-  throw new Error(`no item ${number} on the screen`);
-}
+// A click on a list's item for a number, found in the screen's rows.
 async function clickItem(page, rows, number) {
   const cell = itemCell(rows, number);
   const point = await cellPoint(page, cell.row, cell.column + 2);

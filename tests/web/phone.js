@@ -7,7 +7,7 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 const {
-  axeViolations, cellPoint, keysShown, launch, loadScreens, notesShown, recordShifts, run, step, waitForScreen,
+  axeViolations, cellPoint, itemCell, keysShown, launch, loadScreens, notesShown, recordShifts, run, step, waitForScreen,
 } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
@@ -39,14 +39,9 @@ async function expectKeys(page, expected, where) {
 
 // A tap on the cell where a list's item for a number begins, found in the screen's rows.
 async function tapItem(page, rows, number) {
-  for (let row = 0; row < rows.length; ++row) {
-    const found = new RegExp(`(^|\\s)${number}\\.`).exec(rows[row]);
-    if (!found) continue;
-    const point = await cellPoint(page, row + 1, found.index + found[1].length + 2);
-    await page.touchscreen.tap(point.x, point.y);
-    return;
-  }
-  throw new Error(`no item ${number} on the screen`);
+  const cell = itemCell(rows, number);
+  const point = await cellPoint(page, cell.row, cell.column + 1);
+  await page.touchscreen.tap(point.x, point.y);
 }
 
 // A tap on a cell of the grid: the prompt's question (row 22, column 35) is no item.
