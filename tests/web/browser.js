@@ -78,6 +78,10 @@ async function waitForScreen(page, expected, name, timeout = 15000) {
   }
 }
 
+// Waits until the page has rung the bell `count` times in all.
+const waitForBells = (page, count) =>
+  page.waitForFunction((n) => Number(document.getElementById('screen').dataset.bells) === n, count);
+
 const contentTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml', '.png': 'image/png',
@@ -226,5 +230,6 @@ function run(main) {
 
 module.exports = {
   axeViolations, cellPoint, chromiumFlags, chromiumPath, itemCell, keysShown, launch, loadScreens, longPaste,
-  notesShown, pageRows, paste, recordShifts, rowDifferences, run, search, serve, step, waitForScreen,
+  notesShown, pageRows, paste, recordShifts, rowDifferences, run, search, serve, step, waitForBells,
+  waitForScreen,
 };

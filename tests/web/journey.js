@@ -8,7 +8,8 @@ const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const {
-  cellPoint, itemCell, launch, loadScreens, notesShown, paste, recordShifts, run, search, serve, step, waitForScreen,
+  cellPoint, itemCell, launch, loadScreens, notesShown, paste, recordShifts, run, search, serve, step, waitForBells,
+  waitForScreen,
 } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
@@ -63,7 +64,7 @@ async function journey(page) {
   });
   await step('a refused number rings the bell and is erased', async () => {
     await enter(page, '99');
-    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.bells) === 1);
+    await waitForBells(page, 1);
     await waitForScreen(page, screens.ailmentList, 'ailment list');
   });
   await step('an ailment page', async () => {
@@ -170,7 +171,7 @@ async function addresses(context) {
   await enter(page, '99');
   await page.keyboard.type('1');
   await page.keyboard.press('Backspace');
-  await page.waitForFunction(() => Number(document.getElementById('screen').dataset.bells) === 1);
+  await waitForBells(page, 1);
   if ((await historyLength(page)) !== atMenu + 1) throw new Error('a key at the list made an entry of its own');
   await enter(page, String(screens.ailmentNumber));
   await expectAt(page, screens.ailmentPage, 'ailment page', `#ailment/${screens.ailmentNumber}`);
@@ -326,7 +327,7 @@ async function reducedMotion(context) {
     await page.goto(`${pageUrl}#ailments`);
     await waitForScreen(page, screens.ailmentList, 'ailment list');
     await enter(page, '0');
-    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.bells) === 1);
+    await waitForBells(page, 1);
     const { cursor: blink, bell } = await page.evaluate(animations);
     if (`${blink} ${bell}` !== expected) throw new Error(`with ${motion}, the cursor's and the bell's animations are ${blink} and ${bell}`);
     await page.goto('about:blank');

@@ -6,7 +6,9 @@
 'use strict';
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { axeViolations, launch, loadScreens, run, search, step, waitForScreen } = require('./browser');
+const {
+  axeViolations, launch, loadScreens, run, search, step, waitForBells, waitForScreen,
+} = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
 const screens = loadScreens(tool);
@@ -192,7 +194,7 @@ async function journey(page, devtools) {
     await page.keyboard.press('Backspace');
     await page.keyboard.type('99');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.bells) === 1);
+    await waitForBells(page, 1);
     await expectAnnounced(page, devtools, [`99 refused. ${question}`], 'the refusal');
     await expectField(devtools, question, '');
   });
@@ -227,7 +229,7 @@ async function journey(page, devtools) {
     await page.waitForFunction(() => document.getElementById('screen').dataset.keys >= 0);
     await expectField(devtools, herbQuestion, '99');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.bells) === 2);
+    await waitForBells(page, 2);
     await expectAnnounced(page, devtools, [`99 refused. ${herbQuestion}`], 'the refusal at the herb list');
     await expectField(devtools, herbQuestion, '');
   });
