@@ -161,6 +161,12 @@ function recordShifts() {
   }).observe({ type: 'layout-shift', buffered: true });
 }
 
+// The shifts recordShifts has summed, once two more frames are painted.
+async function layoutShifts(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return page.evaluate(() => window.shifts);
+}
+
 // Where on the page the middle of a cell of the grid is (1-based row and column).
 async function cellPoint(page, row, column) {
   const box = await page.locator('#rows').boundingBox();
@@ -229,7 +235,7 @@ function run(main) {
 }
 
 module.exports = {
-  axeViolations, cellPoint, chromiumFlags, chromiumPath, itemCell, keysShown, launch, loadScreens, longPaste,
-  notesShown, pageRows, paste, recordShifts, rowDifferences, run, search, serve, step, waitForBells,
+  axeViolations, cellPoint, chromiumFlags, chromiumPath, itemCell, keysShown, launch, layoutShifts, loadScreens,
+  longPaste, notesShown, pageRows, paste, recordShifts, rowDifferences, run, search, serve, step, waitForBells,
   waitForScreen,
 };

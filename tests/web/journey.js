@@ -8,8 +8,8 @@ const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const {
-  cellPoint, itemCell, launch, loadScreens, notesShown, paste, recordShifts, run, search, serve, step, waitForBells,
-  waitForScreen,
+  cellPoint, itemCell, launch, layoutShifts, loadScreens, notesShown, paste, recordShifts, run, search, serve, step,
+  waitForBells, waitForScreen,
 } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
@@ -384,8 +384,7 @@ async function fitsEveryWindow(context) {
   await page.addInitScript(recordShifts);
   await page.goto(pageUrl);
   await waitForScreen(page, screens.title, 'title');
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  const shifts = await page.evaluate(() => window.shifts);
+  const shifts = await layoutShifts(page);
   if (shifts >= 0.05) throw new Error(`the layout shifted ${shifts.toFixed(3)} as the page loaded`);
   for (const [width, height] of [[1024, 640], [480, 320], [1920, 1080], [700, 1000]]) {
     await page.setViewportSize({ width, height });

@@ -7,7 +7,8 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 const {
-  axeViolations, cellPoint, itemCell, keysShown, launch, loadScreens, notesShown, recordShifts, run, step, waitForScreen,
+  axeViolations, cellPoint, itemCell, keysShown, launch, layoutShifts, loadScreens, notesShown, recordShifts, run,
+  step, waitForScreen,
 } = require('./browser');
 
 const [tool, pageFile] = process.argv.slice(2);
@@ -321,8 +322,7 @@ async function phoneAtItsSizes() {
       await page.addInitScript(recordShifts);
       await page.goto(`${pageUrl}#ailments`);
       await waitForScreen(page, screens.ailmentList, 'ailment list');
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-      const shifts = await page.evaluate(() => window.shifts);
+      const shifts = await layoutShifts(page);
       if (shifts >= 0.05) throw new Error(`${where}, the layout shifted ${shifts.toFixed(3)} as the page loaded`);
       const found = await axeViolations(page);
       if (found.length) throw new Error(`${where}, axe-core at the list found:\n${found.join('\n')}`);
