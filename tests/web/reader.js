@@ -58,9 +58,14 @@ class Tree {
       .map((child) => this.text(child)).join(' ').replace(/\s+/g, ' ').trim();
   }
 
+  // The region of that name: 'Screen' holds the screen's lines.
+  region(name) {
+    return this.nodes.find((node) => node.role.value === 'region' && node.name.value === name);
+  }
+
   // The lines of the screen's region: the text of each paragraph in it.
   screenLines() {
-    const [region] = this.find((node) => node.role.value === 'region' && node.name.value === 'Screen');
+    const region = this.region('Screen');
     if (!region) throw new Error('the tree has no region named "Screen"');
     const lines = [];
     const visit = (node) => {
@@ -96,8 +101,8 @@ async function expectScreenHeard(page, devtools, rows, name) {
   const framed = tree.find((node) => node.name && /[\u2500-\u257f]/.test(String(node.name.value)));
   if (framed.length) throw new Error(`the tree holds line characters: "${framed[0].name.value}"`);
   const beside = await page.evaluate(() => Array.from(document.querySelectorAll('#below p'), (p) => p.innerText.trim()));
-  const [region] = tree.find((node) => node.role.value === 'region' && node.name.value === 'Screen');
-  const [remedies] = tree.find((node) => node.role.value === 'region' && node.name.value === 'About the remedies');
+  const region = tree.region('Screen');
+  const remedies = tree.region('About the remedies');
   const paragraphs = tree.find((node) => ['paragraph', 'listitem'].includes(node.role.value))
     .filter((node) => tree.within(node, region) ||
       (!tree.within(node, remedies) && !beside.includes(tree.text(node).trim())))
@@ -119,7 +124,7 @@ async function expectAnnounced(page, devtools, lines, what) {
     throw new Error(`the live region did not announce ${what}; its last words: ${JSON.stringify(said)}`);
   }
   const tree = await Tree.of(devtools);
-  const [region] = tree.find((node) => node.role.value === 'region' && node.name.value === 'Screen');
+  const region = tree.region('Screen');
   const live = tree.liveRegions().filter((node) => tree.within(node, region));
   if (live.length !== 1) throw new Error(`the screen's region holds ${live.length} polite live regions`);
 }
@@ -138,7 +143,7 @@ async function expectField(devtools, question, typed) {
 // The buttons a reader finds among a screen's lines: a list's items.
 async function itemButtons(devtools) {
   const tree = await Tree.of(devtools);
-  const [region] = tree.find((node) => node.role.value === 'region' && node.name.value === 'Screen');
+  const region = tree.region('Screen');
   return tree.find((node) => node.role.value === 'button' && tree.within(node, region)).map((node) => node.name.value);
 }
 
