@@ -11,6 +11,9 @@ constexpr std::string_view searchAddress = "search/";
 
 std::string listAddress(const Finder& finder) { return std::string(finder.word) + "s"; }
 
+// What an entry's page's address starts with, before the entry's number.
+std::string pageAddress(const Finder& finder) { return std::string(finder.word) + "/"; }
+
 // The entry a page's address names, by its digits alone, or 0.
 int entryNumber(const Finder& finder, std::string_view digits) {
     int number = 0;
@@ -30,8 +33,7 @@ std::vector<std::string> addressTrail(Place place) {
     const Finder* finder = place.screen == ScreenId::FinderList ? place.finder : nullptr;
     if (!finder) return {};
     std::vector<std::string> trail = {std::string(menuAddress), listAddress(*finder)};
-    if (place.entry != 0)
-        trail.push_back(std::string(finder->word) + "/" + std::to_string(place.entry));
+    if (place.entry != 0) trail.push_back(pageAddress(*finder) + std::to_string(place.entry));
     return trail;
 }
 
@@ -41,7 +43,7 @@ std::optional<Place> placeAt(std::string_view address) {
         return Place::searchFor(std::string(address.substr(searchAddress.size())));
     for (const Finder* finder : finders()) {
         if (address == listAddress(*finder)) return Place::listOf(*finder);
-        const std::string page = std::string(finder->word) + "/";
+        const std::string page = pageAddress(*finder);
         if (address.starts_with(page))
             return Place::pageOf(*finder, entryNumber(*finder, address.substr(page.size())));
     }
