@@ -303,11 +303,11 @@ async function browserKeys(context) {
   }).map(([key, modifiers]) => `${Object.keys(modifiers).join('+')} ${key}`));
   if (cancelled.length) throw new Error(`the page cancelled ${cancelled.join(', ')}`);
   await page.keyboard.press('Tab');
-  const away = await page.evaluate(() => document.activeElement.id);
+  const away = await focused(page);
   if (away === 'answer') throw new Error('Tab left the focus in the answer field');
   await page.keyboard.type('5');
   await page.keyboard.press('Shift+Tab');
-  const back = await page.evaluate(() => document.activeElement.id);
+  const back = await focused(page);
   if (back !== 'answer') throw new Error(`Shift-Tab came back to "${back}", not the answer field`);
   await page.keyboard.type('12');
   await waitForScreen(page, screens.ailmentTyped, 'typed number');
