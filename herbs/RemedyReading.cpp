@@ -103,17 +103,6 @@ std::vector<const HerbEntry*> pagesOf(std::string_view item) {
     return herbs;
 }
 
-// Whether pagesOf would link the item to the herb: by its name or by one of its other names.
-bool namesHerb(std::string_view item, const HerbEntry& herb) noexcept {
-    if (namedAtEitherEnd(item, herb.listLabel)) return true;
-    return std::any_of(
-        herbFinder.otherNames.begin(), herbFinder.otherNames.end(), [&](const OtherName& other) {
-            return std::find(other.numbers.begin(), other.numbers.end(), herb.number) !=
-                       other.numbers.end() &&
-                   namedAtEitherEnd(item, other.name);
-        });
-}
-
 bool sameLetters(std::string_view a, std::string_view b) noexcept {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return asciiLower(x) == asciiLower(y); });
@@ -183,8 +172,10 @@ std::vector<std::string_view> herbPageCautions(const HerbEntry& herb) {
     for (const HerbCaution& caution : herbCautions) {
         const auto leadsToHerb = [&](std::string_view spelling) {
             const std::vector<std::string_view> items = itemsOf(spelling);
-            return std::any_of(items.begin(), items.end(),
-                               [&](std::string_view item) { return namesHerb(item, herb); });
+            return std::any_of(items.begin(), items.end(), [&](std::string_view item) {
+                const std::vector<const HerbEntry*> pages = pagesOf(item);
+                return std::find(pages.begin(), pages.end(), &herb) != pages.end();
+            });
         };
         if (std::any_of(caution.spellings.begin(), caution.spellings.end(), leadsToHerb))
             texts.push_back(caution.text);

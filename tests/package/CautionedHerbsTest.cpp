@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "herbs/HerbCautions.h"
+#include "text/Ascii.h"
 
 // README and the manual page list the herbs that carry a caution, by the harm they do: each
 // item a harm, a colon, and the herbs, by the names their cautions begin with. The lists are
@@ -23,8 +23,7 @@ std::string readFile(const std::string& path) {
 }
 
 std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(), asciiLower<char>);
     return text;
 }
 
@@ -106,7 +105,7 @@ bool cautionOf(std::string_view caution, const std::string& name) {
         lead += name;
         if (text.starts_with(lead) &&
             (text.size() == lead.size() ||
-             !std::isalpha(static_cast<unsigned char>(text[lead.size()]))))
+             !isAsciiLower(text[lead.size()])))  // the text is in small letters
             return true;
     }
     return false;
