@@ -229,11 +229,8 @@ bool CursesScreen::present(const ScreenUpdate& update) {
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
     bellsPending_ = 0;
     bool whole = output_.send(sync_.begin, sync_.end);
-    if (!shownOnce_ && measuredRows_ != 0) {
-        // Asked for with this update, even where only part of it went out.
-        owedRows_ = measuredRows_;
-        askedAt_ = std::chrono::steady_clock::now();
-    }
+    // Asked for with this update, even where only part of it went out.
+    if (!shownOnce_) owedRows_ = measuredRows_;
     shownOnce_ = true;
     return whole;
 }
