@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "console/StartupError.h"
@@ -46,6 +47,14 @@ chtype lineDrawing(std::uint8_t code) {
     Cp437Forms forms = cp437Forms(code);
     if (forms.lineDrawing != 0) return NCURSES_ACS(forms.lineDrawing);
     return static_cast<unsigned char>(forms.ascii);
+}
+
+// The window's size as the terminal tells it; none where it tells none that can be drawn in.
+std::optional<winsize> windowSize(int fd) {
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return std::nullopt;
+    return size;
 }
 
 }  // namespace
@@ -162,17 +171,13 @@ void CursesScreen::setShellModes() {
 WindowSize CursesScreen::size() const { return {LINES, COLS}; }
 
 void CursesScreen::resize() {
-    winsize size{};
-    if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-        resize_term(size.ws_row, size.ws_col);
-    }
+    if (std::optional<winsize> size = windowSize(outFd_)) resize_term(size->ws_row, size->ws_col);
     repaint_ = true;
 }
 
 bool CursesScreen::sizeChanged() const {
-    winsize size{};
-    return ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-           (size.ws_row != LINES || size.ws_col != COLS);
+    std::optional<winsize> size = windowSize(outFd_);
+    return size && (size->ws_row != LINES || size->ws_col != COLS);
 }
 
 bool CursesScreen::present(const ScreenUpdate& update) {
@@ -224,11 +229,8 @@ bool CursesScreen::present(const ScreenUpdate& update) {
     for (int i = 0; i < std::min(bellsPending_, maxBellsPerUpdate); ++i) beep();
     bellsPending_ = 0;
     bool whole = output_.send(sync_.begin, sync_.end);
-    if (!shownOnce_ && measuredRows_ != 0) {
-        // Asked for with this update, even where only part of it went out.
-        owedRows_ = measuredRows_;
-        askedAt_ = std::chrono::steady_clock::now();
-    }
+    // Asked for with this update, even where only part of it went out.
+    if (!shownOnce_) owedRows_ = measuredRows_;
     shownOnce_ = true;
     return whole;
 }

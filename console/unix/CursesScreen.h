@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -56,9 +55,9 @@ public:
     void positionReported(int row, int column);
     // What gives the terminal its own cursor colour back: for the crash restore.
     const std::string& cursorColourReset() const { return cursorColour_.reset; }
-    // The answers to the first update's measures not heard yet, and when they were asked for.
+    // Whether answers to the first update's measures are still to be heard; from the end of
+    // that update on, which asked for them.
     bool answersOwed() const { return owedRows_ != 0; }
-    std::chrono::steady_clock::time_point askedAt() const { return askedAt_; }
 
     // While the terminal takes nothing, an update waits for fd too, and is given up once
     // ending() is true.
@@ -94,7 +93,6 @@ private:
     bool measuring_ = false;     // answers to the first update's measures may still come
     unsigned measuredRows_ = 0;  // a bit for each row the first update measures on
     unsigned owedRows_ = 0;      // of those sent, the rows whose answer has not come
-    std::chrono::steady_clock::time_point askedAt_;
     bool unicodeWide_ = false;
     bool lineDrawingWide_ = false;
     CursorColour cursorColour_;

@@ -134,7 +134,7 @@ std::optional<int> CursesTerminal::outputColumns() {
 
 void CursesTerminal::present(const ScreenUpdate& update) {
     bool whole = screen_->present(update);
-    if (screen_->answersOwed()) patience_.asked(screen_->askedAt());
+    if (screen_->answersOwed()) patience_.asked(Clock::now());  // the first update's questions
     crashFlushesInput(answersAwaitedUntil().has_value());
     // Given up on a terminal that took nothing: the signal that came ends the program.
     if (!whole) handleSignals();
