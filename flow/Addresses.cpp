@@ -1,6 +1,7 @@
 #include "flow/Addresses.h"
 
 #include "finders/Finders.h"
+#include "text/Ascii.h"
 
 namespace thymewise {
 
@@ -18,7 +19,7 @@ std::string pageAddress(const Finder& finder) { return std::string(finder.word) 
 int entryNumber(const Finder& finder, std::string_view digits) {
     int number = 0;
     for (char digit : digits) {
-        if (digit < '0' || digit > '9' || number >= finder.exitNumber) return 0;
+        if (!isAsciiDigit(digit) || number >= finder.exitNumber) return 0;
         number = number * 10 + (digit - '0');
     }
     return number < finder.exitNumber ? number : 0;
