@@ -85,6 +85,7 @@ class FinderNames {
 public:
     explicit FinderNames(const Finder& finder);
 
+    const Finder& finder() const { return finder_; }
     const std::vector<NamedEntry>& entries() const { return entries_; }
     const std::vector<MentionedThing>& things();
     const std::vector<Name>& names();
