@@ -28,13 +28,13 @@ Matches missed(Miss miss, std::string_view typed, std::vector<int> nearest = {},
     return matches;
 }
 
+// A part that holds a word or a number, as a number (a blank reads 0, a "." too).
 std::optional<Matches> byNumber(std::string_view typed, std::span<const NamedEntry> entries) {
     // "#15" is numbered as 15 is.
     std::string_view text = trimBlanks(typed);
     if (text.starts_with('#')) text.remove_prefix(1);
     const NumberReading reading = readNumber(text);
     if (reading.status == NumberStatus::RedoFromStart) return std::nullopt;
-    if (wordsOf(text).empty()) return std::nullopt;  // a blank reads 0, a "." too
     if (reading.status == NumberStatus::Overflow) return missed(Miss::Range, typed);
     if (reading.value != std::trunc(reading.value)) return missed(Miss::Fraction, typed);
     for (const NamedEntry& entry : entries)
@@ -302,9 +302,9 @@ Matches matchWords(const PartWords& part, std::string_view typed, FinderNames& n
 }
 
 Matches matchPart(std::string_view typed, FinderNames& names) {
-    if (auto numbered = byNumber(typed, names.entries())) return *numbered;
     std::vector<Word> words = wordsOf(typed);
     if (words.empty()) return missed(Miss::NoWord, typed);
+    if (auto numbered = byNumber(typed, names.entries())) return *numbered;
     return matchWords(partWords(std::move(words)), typed, names);
 }
 
