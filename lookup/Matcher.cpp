@@ -353,19 +353,18 @@ void add(Matches& into, Matches part) {
     into.emergency = into.emergency || part.emergency;
 }
 
-}  // namespace
-
 // True when a part of places alone ("chest" of "pain in my arm and chest") names an emergency
 // with a word for what is felt that a part beside it says.
 bool sharesEmergency(const std::vector<std::string_view>& parts, std::size_t at,
                      FinderNames& names) {
     if (parts.size() < 2) return false;
     const std::vector<Word> words = wordsOf(parts[at]);
+    if (words.empty()) return false;
     for (const Word& w : words)
         if (!isPlaceWord(w.text, w.stem) && !isAskingWord(w.text, w.stem) && !isTyingWord(w.text))
             return false;
     for (std::size_t beside : {at - 1, at + 1}) {
-        if (words.empty() || beside >= parts.size()) continue;  // at - 1 wraps round from 0
+        if (beside >= parts.size()) continue;  // at - 1 wraps round from 0
         for (const Word& felt : wordsOf(parts[beside]))
             if (isConditionWord(felt.text, felt.stem) &&
                 matchPart(std::string(parts[at]) + " " + felt.text, names).emergency)
@@ -373,6 +372,8 @@ bool sharesEmergency(const std::vector<std::string_view>& parts, std::size_t at,
     }
     return false;
 }
+
+}  // namespace
 
 Matches matchQuery(std::string_view query, FinderNames& names) {
     Matches matches;
