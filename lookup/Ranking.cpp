@@ -157,14 +157,6 @@ Coverage coverageOf(const Name& name, std::vector<NameWordMatch>& matches) {
     return coverage;
 }
 
-// True when the name says in brackets which part of the body it is about ("Cramps (Leg)"):
-// another part is not left out beside it.
-bool namesPlace(const Name& name) {
-    for (std::size_t j = 0; j < name.words.size(); ++j)
-        if (name.bracketed[j] && isPlaceWord(name.words[j].text, name.words[j].stem)) return true;
-    return false;
-}
-
 // True when the part of the body at i says where the name the ranked words give is: just
 // before them ("head cold"), tied on after them ("spots on my face"), or after an adjective
 // of the name's ("arthritic knees"); not after its plain word ("cold toes" are not a cold),
@@ -209,11 +201,11 @@ Ranked keyed(const PartWords& part, const Name& name, const std::vector<NameWord
             for (std::size_t i = 0; i < part.words.size(); ++i)
                 if (part.words[i].text == part.words[match.from].text) ranked.used[i] = true;
     }
-    const bool saysWhere = namesPlace(name);
     for (std::size_t i = 0; i < part.words.size(); ++i) {
         const PartWords::Role& role = part.roles[i];
         if (ranked.used[i] || role.free) continue;
-        const bool where = role.place && (condition || (!saysWhere && placeOf(part, ranked, i)));
+        const bool where =
+            role.place && (condition || (!name.saysWhere && placeOf(part, ranked, i)));
         const bool leftOut = role.leftOut || where;
         (leftOut ? ranked.key.leftOut : ranked.key.unknown) += 1;
         ranked.leftOut[i] = leftOut;
