@@ -227,19 +227,24 @@ bool noAnswer(const std::vector<Ranked>& ranked, const std::vector<const Ranked*
 void narrowByLeftOut(const PartWords& part, Ranked& best, std::vector<int>& numbers,
                      const std::vector<Name>& names) {
     if (numbers.size() < 2) return;
+    std::vector<std::size_t> leftOut;  // the words left out that may name an entry
+    for (std::size_t i = 0; i < part.words.size(); ++i)
+        if (best.leftOut[i] && !isModifier(part.words[i].text, part.words[i].stem))
+            leftOut.push_back(i);
+    if (leftOut.empty()) return;
     std::vector<int> named;
     WordFlags naming(part.words.size(), false);
     for (const Name& name : names) {
         if (!name.byItsWords || name.kind != NameKind::Page) continue;
         if (std::find(numbers.begin(), numbers.end(), name.numbers.front()) == numbers.end())
             continue;
-        for (std::size_t i = 0; i < part.words.size(); ++i)
-            for (const Word& word : name.words)
-                if (best.leftOut[i] && !isModifier(part.words[i].text, part.words[i].stem) &&
-                    compareWords(part.words[i], word, true).cost == 0) {
-                    addNumbers(named, name.numbers);
-                    naming[i] = true;
-                }
+        for (std::size_t i : leftOut)
+            if (std::any_of(name.words.begin(), name.words.end(), [&](const Word& word) {
+                    return compareWords(part.words[i], word, true).cost == 0;
+                })) {
+                addNumbers(named, name.numbers);
+                naming[i] = true;
+            }
     }
     if (named.empty() || named.size() == numbers.size()) return;
     std::sort(named.begin(), named.end());
