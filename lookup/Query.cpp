@@ -40,10 +40,8 @@ struct OtherFind {
 // finder's own words said otherwise ("getting older" is not the elder).
 bool isNamesOnly(std::string_view part) {
     const std::vector<Word> words = wordsOf(part);
-    return std::none_of(words.begin(), words.end(), [](const Word& word) {
-        return isAskingWord(word.text, word.stem) || isTyingWord(word.text) ||
-               isPartWord(word.text, word.stem);
-    });
+    return std::none_of(words.begin(), words.end(),
+                        [](const Word& word) { return isFreeWord(word.text, word.stem); });
 }
 
 OtherFind findsIn(FinderNames& other, std::string_view part, const FoldedText& folded) {

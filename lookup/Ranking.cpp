@@ -39,8 +39,7 @@ bool isMeasure(const std::vector<Word>& words, std::size_t i) {
 bool isQualifier(const std::vector<Word>& words, std::size_t i) {
     if (i + 1 >= words.size() || !isAdjective(words[i].text)) return false;
     const std::string_view text = words[i + 1].text, stem = words[i + 1].stem;
-    return !isAskingWord(text, stem) && !isTyingWord(text) && !isPartWord(text, stem) &&
-           !isConditionWord(text, stem) && !isPlaceWord(text, stem);
+    return !isFreeWord(text, stem) && !isConditionWord(text, stem) && !isPlaceWord(text, stem);
 }
 
 // The best match of each of the name's words among the part's words, alone or two run
@@ -241,14 +240,13 @@ PartWords partWords(std::vector<Word> words) {
         const std::string_view text = word.text, stem = word.stem;
         PartWords::Role role;
         role.known = isKnownWord(word);
-        const bool asking = isAskingWord(text, stem);
-        role.free = asking || isTyingWord(text) || isPartWord(text, stem);
+        role.free = isFreeWord(text, stem);
         role.leftOut = isModifier(text, stem) || isConditionWord(text, stem) ||
                        (isDescribingWord(text) && !isThingWord(word)) || isMeasure(part.words, i) ||
                        isQualifier(part.words, i);
         role.place = isPlaceWord(text, stem);
         role.tied = tying;
-        tying = isTyingWord(text) || (tying && asking);
+        tying = isTyingWord(text) || (tying && isAskingWord(text, stem));
         part.roles.push_back(role);
         if (!role.free) part.squeezed += text;
         number = number || isNumber(word);  // "acne 5": a page, not a slip
