@@ -215,7 +215,7 @@ bool isKnownWord(const Word& word) {
 }
 
 Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers, int index) {
-    Name name{written, wordsOf(written), {}, {}, {}, {}, kind, std::move(numbers), index};
+    Name name{written, wordsOf(written), {}, {}, false, {}, {}, kind, std::move(numbers), index};
     // Words in brackets say which of its kind an entry is ("Cramps (Leg)"): a name needs none.
     const std::size_t bracket = written.find('(');
     for (const Word& word : name.words) {
@@ -226,6 +226,7 @@ Name makeName(std::string_view written, NameKind kind, std::vector<int> numbers,
             bracketed || isPartWord(word.text, word.stem) || isTyingWord(word.text);
         name.needed.push_back(kind == NameKind::Emergency || !optional);
         name.bracketed.push_back(bracketed);
+        name.saysWhere = name.saysWhere || (bracketed && isPlaceWord(word.text, word.stem));
     }
     if (std::none_of(name.needed.begin(), name.needed.end(), [](bool needed) { return needed; }))
         name.needed.assign(name.words.size(), true);

@@ -43,8 +43,11 @@ enum class NameKind {
 struct Name {
     std::string_view written;  // as the table writes it
     std::vector<Word> words;
-    WordFlags needed;         // per word: false for a word a name may go without ("root", "of")
-    WordFlags bracketed;      // per word: it says which of its kind ("Cramps (Leg)")
+    WordFlags needed;     // per word: false for a word a name may go without ("root", "of")
+    WordFlags bracketed;  // per word: it says which of its kind ("Cramps (Leg)")
+    // A word in brackets says which part of the body it is about ("Cramps (Leg)"): another
+    // part is not left out beside it.
+    bool saysWhere = false;
     std::string squeezed;     // its words run together
     std::vector<Word> pairs;  // each word run together with the next ("gall bladder")
     NameKind kind;
@@ -85,6 +88,7 @@ class FinderNames {
 public:
     explicit FinderNames(const Finder& finder);
 
+    const Finder& finder() const { return finder_; }
     const std::vector<NamedEntry>& entries() const { return entries_; }
     const std::vector<MentionedThing>& things();
     const std::vector<Name>& names();

@@ -28,13 +28,13 @@ Matches missed(Miss miss, std::string_view typed, std::vector<int> nearest = {},
     return matches;
 }
 
+// A part that holds a word or a number, as a number (a blank reads 0, a "." too).
 std::optional<Matches> byNumber(std::string_view typed, std::span<const NamedEntry> entries) {
     // "#15" is numbered as 15 is.
     std::string_view text = trimBlanks(typed);
     if (text.starts_with('#')) text.remove_prefix(1);
     const NumberReading reading = readNumber(text);
     if (reading.status == NumberStatus::RedoFromStart) return std::nullopt;
-    if (wordsOf(text).empty()) return std::nullopt;  // a blank reads 0, a "." too
     if (reading.status == NumberStatus::Overflow) return missed(Miss::Range, typed);
     if (reading.value != std::trunc(reading.value)) return missed(Miss::Fraction, typed);
     for (const NamedEntry& entry : entries)
@@ -227,19 +227,24 @@ bool noAnswer(const std::vector<Ranked>& ranked, const std::vector<const Ranked*
 void narrowByLeftOut(const PartWords& part, Ranked& best, std::vector<int>& numbers,
                      const std::vector<Name>& names) {
     if (numbers.size() < 2) return;
+    std::vector<std::size_t> leftOut;  // the words left out that may name an entry
+    for (std::size_t i = 0; i < part.words.size(); ++i)
+        if (best.leftOut[i] && !isModifier(part.words[i].text, part.words[i].stem))
+            leftOut.push_back(i);
+    if (leftOut.empty()) return;
     std::vector<int> named;
     WordFlags naming(part.words.size(), false);
     for (const Name& name : names) {
         if (!name.byItsWords || name.kind != NameKind::Page) continue;
         if (std::find(numbers.begin(), numbers.end(), name.numbers.front()) == numbers.end())
             continue;
-        for (std::size_t i = 0; i < part.words.size(); ++i)
-            for (const Word& word : name.words)
-                if (best.leftOut[i] && !isModifier(part.words[i].text, part.words[i].stem) &&
-                    compareWords(part.words[i], word, true).cost == 0) {
-                    addNumbers(named, name.numbers);
-                    naming[i] = true;
-                }
+        for (std::size_t i : leftOut)
+            if (std::any_of(name.words.begin(), name.words.end(), [&](const Word& word) {
+                    return compareWords(part.words[i], word, true).cost == 0;
+                })) {
+                addNumbers(named, name.numbers);
+                naming[i] = true;
+            }
     }
     if (named.empty() || named.size() == numbers.size()) return;
     std::sort(named.begin(), named.end());
@@ -302,9 +307,9 @@ Matches matchWords(const PartWords& part, std::string_view typed, FinderNames& n
 }
 
 Matches matchPart(std::string_view typed, FinderNames& names) {
-    if (auto numbered = byNumber(typed, names.entries())) return *numbered;
     std::vector<Word> words = wordsOf(typed);
     if (words.empty()) return missed(Miss::NoWord, typed);
+    if (auto numbered = byNumber(typed, names.entries())) return *numbered;
     return matchWords(partWords(std::move(words)), typed, names);
 }
 
@@ -353,19 +358,18 @@ void add(Matches& into, Matches part) {
     into.emergency = into.emergency || part.emergency;
 }
 
-}  // namespace
-
 // True when a part of places alone ("chest" of "pain in my arm and chest") names an emergency
 // with a word for what is felt that a part beside it says.
 bool sharesEmergency(const std::vector<std::string_view>& parts, std::size_t at,
                      FinderNames& names) {
     if (parts.size() < 2) return false;
     const std::vector<Word> words = wordsOf(parts[at]);
+    if (words.empty()) return false;
     for (const Word& w : words)
         if (!isPlaceWord(w.text, w.stem) && !isAskingWord(w.text, w.stem) && !isTyingWord(w.text))
             return false;
     for (std::size_t beside : {at - 1, at + 1}) {
-        if (words.empty() || beside >= parts.size()) continue;  // at - 1 wraps round from 0
+        if (beside >= parts.size()) continue;  // at - 1 wraps round from 0
         for (const Word& felt : wordsOf(parts[beside]))
             if (isConditionWord(felt.text, felt.stem) &&
                 matchPart(std::string(parts[at]) + " " + felt.text, names).emergency)
@@ -373,6 +377,8 @@ bool sharesEmergency(const std::vector<std::string_view>& parts, std::size_t at,
     }
     return false;
 }
+
+}  // namespace
 
 Matches matchQuery(std::string_view query, FinderNames& names) {
     Matches matches;

@@ -25,8 +25,7 @@ struct Nearness {
 bool isNamingWord(const Word& word) {
     const std::string_view text = word.text, stem = word.stem;
     return !isModifier(text, stem) && !isPlaceWord(text, stem) && !isConditionWord(text, stem) &&
-           !isUnitWord(text, stem) && !isTyingWord(text) && !isPartWord(text, stem) &&
-           !isAskingWord(text, stem);
+           !isUnitWord(text, stem) && !isFreeWord(text, stem);
 }
 
 // Nothing when the name is not near the part: it must have a naming word of the part, or all

@@ -40,38 +40,54 @@ struct OtherFind {
 // finder's own words said otherwise ("getting older" is not the elder).
 bool isNamesOnly(std::string_view part) {
     const std::vector<Word> words = wordsOf(part);
-    return std::none_of(words.begin(), words.end(), [](const Word& word) {
-        return isAskingWord(word.text, word.stem) || isTyingWord(word.text) ||
-               isPartWord(word.text, word.stem);
-    });
+    return std::none_of(words.begin(), words.end(),
+                        [](const Word& word) { return isFreeWord(word.text, word.stem); });
 }
 
-OtherFind findsIn(const Finder& other, std::string_view part, const FoldedText& folded) {
-    FinderNames names(other);
-    const Matches matches = matchQuery(part, names);
+OtherFind findsIn(FinderNames& other, std::string_view part, const FoldedText& folded) {
+    const Matches matches = matchQuery(part, other);
     if (matches.emergency || !matches.misses.empty() || matches.guesses.size() > 1 ||
         (matches.numbers.empty() && matches.things.empty()))
         return {};
-    OtherFind found{&other, {}};
+    OtherFind found{&other.finder(), {}};
     if (matches.guesses.empty()) return found;
     const Guess& guess = matches.guesses.front();
     if (!guess.leftOut.empty() || !isNamesOnly(part)) return {};
-    found.guess = guessOf(guess, names, folded);
+    found.guess = guessOf(guess, other, folded);
     return found;
 }
 
+// The finders other than the one asked, their names worked out once, when a part it misses
+// first needs them, for every part it misses.
+class OtherFinders {
+public:
+    explicit OtherFinders(const Finder& asked) : asked_(asked) {}
+
+    std::vector<FinderNames>& names() {
+        if (!names_) {
+            names_.emplace();
+            for (const Finder* other : finders())
+                if (other != &asked_) names_->emplace_back(*other);
+        }
+        return *names_;
+    }
+
+private:
+    const Finder& asked_;
+    std::optional<std::vector<FinderNames>> names_;
+};
+
 // The other finder that has what a part names, when one does: by a guess only where the
 // finder asked has nothing near it.
-OtherFind otherFinderOf(const Finder& finder, const PartMiss& miss, const FoldedText& folded) {
-    for (const Finder* other : finders()) {
-        if (other == &finder) continue;
-        OtherFind found = findsIn(*other, miss.typed, folded);
+OtherFind otherFinderOf(OtherFinders& others, const PartMiss& miss, const FoldedText& folded) {
+    for (FinderNames& other : others.names()) {
+        OtherFind found = findsIn(other, miss.typed, folded);
         if (found.finder != nullptr && (!found.guess || miss.nearest.empty())) return found;
     }
     return {};
 }
 
-QueryAnswer::Miss missOf(const Finder& finder, const PartMiss& miss, const FoldedText& folded) {
+QueryAnswer::Miss missOf(OtherFinders& others, const PartMiss& miss, const FoldedText& folded) {
     QueryAnswer::Miss answer{missKind(miss.miss),
                              std::string(folded.typedOf(miss.typed)),
                              {},
@@ -80,7 +96,7 @@ QueryAnswer::Miss missOf(const Finder& finder, const PartMiss& miss, const Folde
                              {}};
     if (miss.noPage != nullptr) answer.noPage = miss.noPage->written;
     if (miss.miss == Miss::Name) {
-        OtherFind other = otherFinderOf(finder, miss, folded);
+        OtherFind other = otherFinderOf(others, miss, folded);
         answer.otherFinder = other.finder;
         answer.otherGuess = std::move(other.guess);
     }
@@ -154,8 +170,9 @@ QueryAnswer answerQuery(const Finder& finder, std::string_view query) {
     }
     for (const Guess& guess : matches.guesses)
         answer.guesses.push_back(guessOf(guess, names, folded));
+    OtherFinders others(finder);
     for (const PartMiss& miss : matches.misses)
-        answer.misses.push_back(missOf(finder, miss, folded));
+        answer.misses.push_back(missOf(others, miss, folded));
     answer.status = statusOf(answer);
     return answer;
 }

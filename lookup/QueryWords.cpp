@@ -148,6 +148,10 @@ bool isTyingWord(std::string_view word) {
     return std::find(std::begin(tyingWords), std::end(tyingWords), word) != std::end(tyingWords);
 }
 
+bool isFreeWord(std::string_view word, std::string_view stem) {
+    return isAskingWord(word, stem) || isTyingWord(word) || isPartWord(word, stem);
+}
+
 bool isModifier(std::string_view word, std::string_view stem) {
     return listHas(List::Modifier, word, stem);
 }

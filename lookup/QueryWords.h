@@ -21,6 +21,10 @@ bool isAskingWord(std::string_view word, std::string_view stem);
 // shown with the word it ties when that is left out.
 bool isTyingWord(std::string_view word);
 
+// A word of asking, a tying word or a word for a part of a plant: a query's is left out freely,
+// and names nothing of its own.
+bool isFreeWord(std::string_view word, std::string_view stem);
+
 // A word that says how bad, how long, when, for whom, in what state or which kind ("severe",
 // "chronic", "night", "child", "dried", "no", "red", "wild"): a guess may leave it out, and
 // says so; a name is not given by such words alone ("red root" is not Red Clover).

@@ -39,8 +39,7 @@ bool isMeasure(const std::vector<Word>& words, std::size_t i) {
 bool isQualifier(const std::vector<Word>& words, std::size_t i) {
     if (i + 1 >= words.size() || !isAdjective(words[i].text)) return false;
     const std::string_view text = words[i + 1].text, stem = words[i + 1].stem;
-    return !isAskingWord(text, stem) && !isTyingWord(text) && !isPartWord(text, stem) &&
-           !isConditionWord(text, stem) && !isPlaceWord(text, stem);
+    return !isFreeWord(text, stem) && !isConditionWord(text, stem) && !isPlaceWord(text, stem);
 }
 
 // The best match of each of the name's words among the part's words, alone or two run
@@ -157,14 +156,6 @@ Coverage coverageOf(const Name& name, std::vector<NameWordMatch>& matches) {
     return coverage;
 }
 
-// True when the name says in brackets which part of the body it is about ("Cramps (Leg)"):
-// another part is not left out beside it.
-bool namesPlace(const Name& name) {
-    for (std::size_t j = 0; j < name.words.size(); ++j)
-        if (name.bracketed[j] && isPlaceWord(name.words[j].text, name.words[j].stem)) return true;
-    return false;
-}
-
 // True when the part of the body at i says where the name the ranked words give is: just
 // before them ("head cold"), tied on after them ("spots on my face"), or after an adjective
 // of the name's ("arthritic knees"); not after its plain word ("cold toes" are not a cold),
@@ -209,11 +200,11 @@ Ranked keyed(const PartWords& part, const Name& name, const std::vector<NameWord
             for (std::size_t i = 0; i < part.words.size(); ++i)
                 if (part.words[i].text == part.words[match.from].text) ranked.used[i] = true;
     }
-    const bool saysWhere = namesPlace(name);
     for (std::size_t i = 0; i < part.words.size(); ++i) {
         const PartWords::Role& role = part.roles[i];
         if (ranked.used[i] || role.free) continue;
-        const bool where = role.place && (condition || (!saysWhere && placeOf(part, ranked, i)));
+        const bool where =
+            role.place && (condition || (!name.saysWhere && placeOf(part, ranked, i)));
         const bool leftOut = role.leftOut || where;
         (leftOut ? ranked.key.leftOut : ranked.key.unknown) += 1;
         ranked.leftOut[i] = leftOut;
@@ -249,14 +240,13 @@ PartWords partWords(std::vector<Word> words) {
         const std::string_view text = word.text, stem = word.stem;
         PartWords::Role role;
         role.known = isKnownWord(word);
-        const bool asking = isAskingWord(text, stem);
-        role.free = asking || isTyingWord(text) || isPartWord(text, stem);
+        role.free = isFreeWord(text, stem);
         role.leftOut = isModifier(text, stem) || isConditionWord(text, stem) ||
                        (isDescribingWord(text) && !isThingWord(word)) || isMeasure(part.words, i) ||
                        isQualifier(part.words, i);
         role.place = isPlaceWord(text, stem);
         role.tied = tying;
-        tying = isTyingWord(text) || (tying && asking);
+        tying = isTyingWord(text) || (tying && isAskingWord(text, stem));
         part.roles.push_back(role);
         if (!role.free) part.squeezed += text;
         number = number || isNumber(word);  // "acne 5": a page, not a slip
