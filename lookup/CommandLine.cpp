@@ -9,6 +9,7 @@
 #include "lookup/Query.h"
 #include "lookup/QueryWords.h"
 #include "lookup/WordForms.h"
+#include "text/Ascii.h"
 #include "text/Names.h"
 #include "text/NumberReader.h"
 #include "text/TextWrap.h"
@@ -60,7 +61,7 @@ LookupResult answered(std::string output, int width) {
 // True when the argument is a number, which is a query of its own, even with a sign ("-1").
 bool isNumber(std::string_view arg) {
     return readNumber(arg).status != NumberStatus::RedoFromStart &&
-           std::any_of(arg.begin(), arg.end(), [](char c) { return c >= '0' && c <= '9'; });
+           std::any_of(arg.begin(), arg.end(), isAsciiDigit<char>);
 }
 
 // True when the argument is a word a number beside it measures ("type" 2, 24 "hours").

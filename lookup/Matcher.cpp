@@ -326,7 +326,6 @@ std::vector<std::string_view> queryParts(std::string_view query) {
         const std::string_view part = trimBlanks(query.substr(start, end - start));
         if (!part.empty()) parts.push_back(part);
     };
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
     std::size_t i = 0;
     while (i < query.size()) {
         if (query[i] == ',') {

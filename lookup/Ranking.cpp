@@ -6,6 +6,7 @@
 
 #include "lookup/QueryWords.h"
 #include "lookup/WordForms.h"
+#include "text/Ascii.h"
 
 namespace thymewise::matching {
 
@@ -21,8 +22,8 @@ struct NameWordMatch {
 // Digits, or a number in Roman letters of the kind a name counts with ("type ii").
 bool isNumber(const Word& word) {
     if (word.text == "ii" || word.text == "iii" || word.text == "iv") return true;
-    return !word.text.empty() && std::all_of(word.text.begin(), word.text.end(),
-                                             [](char c) { return c >= '0' && c <= '9'; });
+    return !word.text.empty() &&
+           std::all_of(word.text.begin(), word.text.end(), isAsciiDigit<char>);
 }
 
 // A number beside a word it measures, or that word ("type 2", "24 hour").

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lookup/EditDistance.h"
+#include "text/Ascii.h"
 
 namespace thymewise {
 
@@ -216,7 +217,7 @@ std::string consonantSounds(std::string_view word) {
             sound = "ks";
         } else if (c == 'z') {
             sound = "s";
-        } else if (c >= 'a' && c <= 'z' && c != 'h' && c != 'w' && !isVowel(c)) {
+        } else if (isAsciiLower(c) && c != 'h' && c != 'w' && !isVowel(c)) {
             sound = std::string_view(&word[i], 1);
         }
         for (char s : sound)

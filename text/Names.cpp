@@ -4,12 +4,6 @@
 
 namespace thymewise {
 
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-}  // namespace
-
 std::string_view trimBlanks(std::string_view text) noexcept {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);

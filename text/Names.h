@@ -29,6 +29,9 @@ constexpr bool isNameCharacter(char c) {
 // its last.
 bool namedAtEitherEnd(std::string_view text, std::string_view name) noexcept;
 
+// A blank between words: a space, a tab or a line's end.
+constexpr bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\n'; }
+
 // The text without blanks at either end.
 std::string_view trimBlanks(std::string_view text) noexcept;
 
